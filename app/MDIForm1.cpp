@@ -1,0 +1,59 @@
+#include "MDIForm1.h"
+
+#include "Colors.h"
+#include "Controls.h"
+#include "Module1.h"
+#include "VersionText.h"
+#include "frmWelcome.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMdiArea>
+
+namespace {
+
+QAction *menuEntry(QObject *owner, const char *name, const QString &caption) {
+    auto *action = new QAction(caption, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+MDIForm1::MDIForm1() {
+    setObjectName(QString::fromLatin1(Name));
+    setWindowTitle(QStringLiteral("Torvel"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/frame-icon-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/pictures/frame-icon-16.png"), QSize(16, 16));
+    setWindowIcon(icon);
+    setFont(MakeFont({}));
+    childArea()->setBackground(VbColor(VbColors::AppWorkspace));
+    resize(Twips{0, 0, 4680, 3090}.toPixels().size());
+
+    xover = menuEntry(this, "xover", QStringLiteral("Game Rules"));
+    xstart = menuEntry(this, "xstart", QStringLiteral("Start"));
+    xabout = menuEntry(this, "xabout", QStringLiteral("About"));
+    xexit = menuEntry(this, "xexit", QStringLiteral("Exit"));
+    setOwnMenu({xover, xstart, xabout, xexit});
+
+    OnEvent(xover, &QAction::triggered, this, [this] { xover_Click(); });
+    OnEvent(xstart, &QAction::triggered, this, [this] { xstart_Click(); });
+    OnEvent(xabout, &QAction::triggered, this, [this] { xabout_Click(); });
+    OnEvent(xexit, &QAction::triggered, this, [this] { xexit_Click(); });
+}
+
+void MDIForm1::Load() {
+    Module1.WaitDuration = 20;
+    SetAppTitle(QStringLiteral("Torvel"));
+    LoadWindow<frmWelcome>();
+    if (auto *welcome = FindWindow<frmWelcome>())
+        welcome->Label5->setCaption(VersionText());
+}
+
+// The rules window, the board and the About box come with their own windows.
+void MDIForm1::xover_Click() {}
+void MDIForm1::xstart_Click() {}
+void MDIForm1::xabout_Click() {}
+
+void MDIForm1::xexit_Click() { EndProgram(); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FrameWindow.h"
+
+class QAction;
+
+// The main window: full screen, holds every other window but the licence
+// gate, and carries the menu.
+class MDIForm1 : public FrameWindow {
+public:
+    static constexpr char Name[] = "MDIForm1";
+    const char *name() const override { return Name; }
+
+    MDIForm1();
+
+    void Load() override;
+    void xover_Click();
+    void xstart_Click();
+    void xabout_Click();
+    void xexit_Click();
+
+    QAction *xover;
+    QAction *xstart;
+    QAction *xabout;
+    QAction *xexit;
+};

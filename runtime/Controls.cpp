@@ -1,0 +1,191 @@
+#include "Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cmath>
+
+QFont MakeFont(const VbFont &spec) {
+    QString family = spec.family;
+    if (family == QLatin1String("MS Sans Serif"))
+        family = QStringLiteral("Liberation Sans");
+    else if (family == QLatin1String("Times New Roman"))
+        family = QStringLiteral("Liberation Serif");
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+void Paint(QWidget *widget, quint32 back, quint32 fore) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, VbColor(back));
+    palette.setColor(QPalette::WindowText, VbColor(fore));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+bool releasedInside(QWidget *widget, QMouseEvent *event) {
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+} // namespace
+
+VbLabel::VbLabel(QWidget *parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void VbLabel::setCaption(const QString &caption) {
+    caption_ = caption;
+    QString shown = caption;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setText(shown);
+    setAccessibleName(shown);
+    if (autoSize_)
+        fitToText();
+}
+
+void VbLabel::setAutoSize(bool on) {
+    autoSize_ = on;
+    setWordWrap(!on);
+    if (on)
+        fitToText();
+}
+
+void VbLabel::setForeColor(quint32 color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, VbColor(color));
+    setPalette(p);
+}
+
+void VbLabel::setBackColor(quint32 color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, VbColor(color));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void VbLabel::fitToText() {
+    const QFontMetrics metrics(font());
+    resize(metrics.size(0, text()));
+}
+
+void VbLabel::mouseReleaseEvent(QMouseEvent *event) {
+    QLabel::mouseReleaseEvent(event);
+    if (releasedInside(this, event))
+        emit clicked();
+}
+
+VbImage::VbImage(QWidget *parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void VbImage::setPicture(const QPixmap &picture) {
+    setPixmap(picture);
+    if (!picture.isNull())
+        resize(picture.size());
+}
+
+void VbImage::mouseReleaseEvent(QMouseEvent *event) {
+    QLabel::mouseReleaseEvent(event);
+    if (releasedInside(this, event))
+        emit clicked();
+}
+
+VbTextBox::VbTextBox(QWidget *parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+}
+
+void VbTextBox::setText(const QString &text) {
+    text_ = text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setPlainText(shown);
+    document()->setModified(false);
+}
+
+QString VbTextBox::text() const {
+    if (!document()->isModified())
+        return text_;
+    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+VbPictureBox::VbPictureBox(QWidget *parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void VbPictureBox::setPicture(const QPixmap &picture, bool autoSize) {
+    picture_ = picture;
+    if (autoSize)
+        resize(picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
+    update();
+}
+
+void VbPictureBox::paintEvent(QPaintEvent *event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    painter.drawPixmap(inside.topLeft(), picture_);
+}
+
+VbLabel *AddLabel(QWidget *parent, const char *name, const LabelDesign &design) {
+    auto *label = new VbLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(design.at.toPixels());
+    label->setFont(MakeFont(design.font));
+    label->setAlignment(design.align | Qt::AlignTop);
+    Paint(label, design.back, design.fore);
+    label->setCaption(design.caption);
+    label->setVisible(design.visible);
+    return label;
+}
+
+namespace {
+
+template <class Button>
+Button *addButton(QWidget *parent, const char *name, const ButtonDesign &design) {
+    auto *button = new Button(design.caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(design.at.toPixels());
+    button->setFont(MakeFont(design.font));
+    return button;
+}
+
+} // namespace
+
+QPushButton *AddButton(QWidget *parent, const char *name, const ButtonDesign &design) {
+    auto *button = addButton<QPushButton>(parent, name, design);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QRadioButton *AddOption(QWidget *parent, const char *name, const ButtonDesign &design) {
+    return addButton<QRadioButton>(parent, name, design);
+}
+
+VbImage *AddImage(QWidget *parent, const char *name, const ImageDesign &design) {
+    auto *image = new VbImage(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(design.at.toPixels());
+    image->setPicture(design.picture);
+    image->setTag(design.tag);
+    image->setVisible(design.visible);
+    return image;
+}

@@ -1,0 +1,80 @@
+#include "FrameWindow.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+FrameWindow::FrameWindow() : area_(new QMdiArea(this)) {
+    setCentralWidget(area_);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { refreshMenu(); });
+}
+
+void FrameWindow::setOwnMenu(const QList<QAction *> &entries) {
+    ownMenu_ = entries;
+    refreshMenu();
+}
+
+QMdiSubWindow *FrameWindow::holderOf(Window *child) const {
+    for (QMdiSubWindow *sub : area_->subWindowList())
+        if (sub->widget() == child->widget())
+            return sub;
+    return nullptr;
+}
+
+Window *FrameWindow::activeChild() const {
+    QMdiSubWindow *sub = area_->activeSubWindow();
+    return sub ? dynamic_cast<Window *>(sub->widget()) : nullptr;
+}
+
+void FrameWindow::showChild(Window *child) {
+    QWidget *content = child->widget();
+    // The child's own flags say which title-bar buttons it has.
+    QMdiSubWindow *sub = area_->addSubWindow(content, content->windowFlags());
+    sub->setWindowTitle(content->windowTitle());
+    sub->setObjectName(QString::fromLatin1(child->name()) + QStringLiteral("Holder"));
+    if (!isVisible())
+        showMaximized();
+    if (child->opensMaximised())
+        sub->showMaximized();
+    else
+        sub->show();
+    area_->setActiveSubWindow(sub);
+    sub->raise();
+    refreshMenu();
+}
+
+void FrameWindow::removeChild(Window *child) {
+    QMdiSubWindow *sub = holderOf(child);
+    if (!sub)
+        return;
+    // The holder takes the child's widget with it when it goes; a handler of
+    // the child may still be running, so it goes later.
+    area_->removeSubWindow(sub);
+    sub->hide();
+    sub->deleteLater();
+
+    // The next window in the stacking order becomes active.
+    const QList<QMdiSubWindow *> rest = area_->subWindowList(QMdiArea::StackingOrder);
+    if (!rest.isEmpty())
+        area_->setActiveSubWindow(rest.last());
+    refreshMenu();
+}
+
+void FrameWindow::refreshMenu() {
+    QList<QAction *> wanted = ownMenu_;
+    if (Window *child = activeChild()) {
+        const QList<QAction *> own = child->menuEntries();
+        if (!own.isEmpty())
+            wanted = own;
+    }
+    if (wanted == shown_ && menuBar()->actions() == shown_)
+        return;
+    for (QAction *action : menuBar()->actions())
+        menuBar()->removeAction(action);
+    menuBar()->addActions(wanted);
+    shown_ = wanted;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Window.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// The multiple-document frame: hosts the child windows in its client area and
+// hands its menu bar to the active child while that child has entries of its
+// own.
+class FrameWindow : public WindowOf<QMainWindow> {
+public:
+    FrameWindow();
+
+    QMdiArea *childArea() const { return area_; }
+
+    void showChild(Window *child);
+    void removeChild(Window *child);
+
+    // The entries the frame shows while no child with a menu is active.
+    void setOwnMenu(const QList<QAction *> &entries);
+
+    // The child window that is active, or none.
+    Window *activeChild() const;
+
+private:
+    void refreshMenu();
+    QMdiSubWindow *holderOf(Window *child) const;
+
+    QMdiArea *area_;
+    QList<QAction *> ownMenu_;
+    QList<QAction *> shown_;
+};

@@ -1,0 +1,144 @@
+#include "SharedFile.h"
+
+#include "Failure.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
+bool ReadItemAt(const QByteArray &data, qsizetype &pos, QByteArray &item) {
+    const qsizetype size = data.size();
+    while (pos < size && isBlank(data[pos]))
+        ++pos;
+    if (pos >= size)
+        return false;
+
+    if (data[pos] == '"') {
+        const qsizetype start = pos + 1;
+        qsizetype end = data.indexOf('"', start);
+        if (end < 0)
+            end = size;
+        item = data.mid(start, end - start);
+        pos = end < size ? end + 1 : size;
+        return true;
+    }
+
+    const qsizetype start = pos;
+    while (pos < size && data[pos] != ',' && data[pos] != '\r' && data[pos] != '\n')
+        ++pos;
+    qsizetype end = pos;
+    while (end > start && isBlank(data[end - 1]))
+        --end;
+    item = data.mid(start, end - start);
+    return true;
+}
+
+QByteArray ReadLineAt(const QByteArray &data, qsizetype &pos) {
+    const qsizetype size = data.size();
+    qsizetype end = data.indexOf('\r', pos);
+    if (end < 0)
+        end = size;
+    QByteArray line = data.mid(pos, end - pos);
+    pos = end;
+    if (pos < size) { // at a CR: skip it, and an LF right after it
+        ++pos;
+        if (pos < size && data[pos] == '\n')
+            ++pos;
+    }
+    return line;
+}
+
+SharedFile::SharedFile() = default;
+SharedFile::~SharedFile() = default;
+
+bool SharedFile::isOpen() const { return reading_ || writer_ != nullptr; }
+
+void SharedFile::Close() {
+    if (writer_) {
+        std::unique_ptr<QSaveFile> writer = std::move(writer_);
+        if (!writer->commit())
+            throw RunTimeError(QStringLiteral("Cannot write the file"), path_,
+                               writer->errorString());
+    }
+    reading_ = false;
+    data_.clear();
+    pos_ = 0;
+    path_.clear();
+}
+
+void SharedFile::Abandon() {
+    writer_.reset(); // an uncommitted save leaves the old file alone
+    Close();
+}
+
+void SharedFile::OpenForReading(const QString &path) {
+    Close();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RunTimeError(QStringLiteral("Cannot open the file for reading"), path,
+                           file.errorString());
+    data_ = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw RunTimeError(QStringLiteral("Cannot read the file"), path, file.errorString());
+    path_ = path;
+    pos_ = 0;
+    reading_ = true;
+}
+
+void SharedFile::OpenForWriting(const QString &path) {
+    Close();
+    // Replacing the file by rename would get round a write-protected file, so
+    // refuse it here as opening it for writing would.
+    const QFileInfo info(path);
+    if (info.exists() && (info.isDir() || !info.isWritable()))
+        throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
+                           info.isDir() ? QStringLiteral("It is a folder")
+                                        : QStringLiteral("Permission denied"));
+    auto writer = std::make_unique<QSaveFile>(path);
+    if (!writer->open(QIODevice::WriteOnly))
+        throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
+                           writer->errorString());
+    writer_ = std::move(writer);
+    path_ = path;
+}
+
+QString SharedFile::ReadItem() {
+    if (!reading_)
+        throw RunTimeError(QStringLiteral("No file is open for reading"), path_, {});
+    QByteArray item;
+    if (!ReadItemAt(data_, pos_, item))
+        throw RunTimeError(QStringLiteral("Cannot read past the end of the file"), path_,
+                           data_.isEmpty() ? QStringLiteral("The file is empty")
+                                           : QStringLiteral("The file holds no further item"));
+    return QString::fromLatin1(item);
+}
+
+QString SharedFile::ReadLine() {
+    if (!reading_)
+        throw RunTimeError(QStringLiteral("No file is open for reading"), path_, {});
+    if (pos_ >= data_.size())
+        throw RunTimeError(QStringLiteral("Cannot read past the end of the file"), path_, {});
+    return QString::fromLatin1(ReadLineAt(data_, pos_));
+}
+
+bool SharedFile::AtEnd() const { return !reading_ || pos_ >= data_.size(); }
+
+void SharedFile::WriteItem(const QString &item) {
+    if (!writer_)
+        throw RunTimeError(QStringLiteral("No file is open for writing"), path_, {});
+    const QByteArray bytes = item.toLatin1() + "\r\n";
+    if (writer_->write(bytes) != bytes.size())
+        throw RunTimeError(QStringLiteral("Cannot write the file"), path_,
+                           writer_->errorString());
+}
+
+SharedFile &SharedFileNumber() {
+    static SharedFile file;
+    return file;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// "Version 2.0.0": each number in plain decimal digits.
+QString VersionText(int major, int minor, int revision);
+QString VersionText();

@@ -1,0 +1,87 @@
+#include "RuntimeFixture.h"
+
+#include "Module1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+void flushDeletions() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void RuntimeFixture::setUp() {
+    Runtime &rt = Runtime::get();
+    rt.reset();
+    flushDeletions();
+    ResetModule1();
+
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    const QDir assets(QStringLiteral(TORVEL_ASSETS_DIR));
+    for (const QString &name : assets.entryList({QStringLiteral("*.dat"), QStringLiteral("*.txt"),
+                                                 QStringLiteral("*.bmp")},
+                                                QDir::Files))
+        QVERIFY(QFile::copy(assets.filePath(name), path(name)));
+    rt.programFolder = folder_->path();
+
+    notices.clear();
+    beeps = 0;
+    ends.clear();
+    opened.clear();
+    started.clear();
+    onNotice = nullptr;
+
+    Outside o = Outside::real();
+    o.notice = [this](NoticeKind kind, const QString &title, const QString &text) {
+        notices.append({kind, title, text});
+        if (onNotice)
+            onNotice(notices.last());
+    };
+    o.beep = [this] { ++beeps; };
+    o.openUrl = [this](const QString &url) { opened.append(url); };
+    o.startProgram = [this](const QString &program) { started.append(program); };
+    o.end = [this](int status) { ends.append(status); };
+    rt.outside = o;
+}
+
+void RuntimeFixture::tearDown() {
+    Runtime &rt = Runtime::get();
+    rt.reset();
+    rt.outside = Outside::real();
+    flushDeletions();
+    QCOMPARE(LiveTopLevelWidgets(), 0);
+    folder_.reset();
+}
+
+QString RuntimeFixture::path(const QString &name) const {
+    return folder_->filePath(name);
+}
+
+void RuntimeFixture::writeFile(const QString &name, const QByteArray &bytes) const {
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray RuntimeFixture::readFile(const QString &name) const {
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+int LiveTopLevelWidgets() {
+    int live = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (dynamic_cast<Window *>(widget))
+            ++live;
+    return live;
+}

@@ -1,0 +1,346 @@
+#include "Colors.h"
+#include "FrameWindow.h"
+#include "Notice.h"
+#include "Platform.h"
+#include "RuntimeFixture.h"
+#include "VersionText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+int framesLoaded = 0;
+int plainLoads = 0;
+int menuLoads = 0;
+
+class TestFrame : public FrameWindow {
+public:
+    static constexpr char Name[] = "TestFrame";
+    const char *name() const override { return Name; }
+    TestFrame() {
+        own = new QAction(QStringLiteral("Own"), this);
+        setOwnMenu({own});
+    }
+    void Load() override { ++framesLoaded; }
+    QAction *own;
+};
+
+class PlainChild : public ChildWindow {
+public:
+    static constexpr char Name[] = "PlainChild";
+    const char *name() const override { return Name; }
+    bool opensMaximised() const override { return true; }
+    void Load() override { ++plainLoads; }
+};
+
+class MenuChild : public ChildWindow {
+public:
+    static constexpr char Name[] = "MenuChild";
+    const char *name() const override { return Name; }
+    bool opensMaximised() const override { return true; }
+    MenuChild() {
+        a = new QAction(QStringLiteral("Directions"), this);
+        b = new QAction(QStringLiteral("Exit"), this);
+    }
+    QList<QAction *> menuEntries() const override { return {a, b}; }
+    void Load() override { ++menuLoads; }
+    QAction *a;
+    QAction *b;
+};
+
+// A top-level window whose Load may unload itself.
+class Gate : public WindowOf<QWidget> {
+public:
+    static constexpr char Name[] = "Gate";
+    const char *name() const override { return Name; }
+    static inline bool unloadInLoad = false;
+    void Load() override {
+        if (unloadInLoad) {
+            LoadWindow<TestFrame>();
+            LoadWindow<PlainChild>();
+            UnloadWindow<Gate>();
+        }
+    }
+};
+
+QStringList menuTexts(QMenuBar *bar) {
+    QStringList texts;
+    for (QAction *action : bar->actions())
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+class tst_Runtime : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fx.setUp();
+        framesLoaded = plainLoads = menuLoads = 0;
+        Gate::unloadInLoad = false;
+    }
+    void cleanup() { fx.tearDown(); }
+
+    void loadingBuildsRunsLoadAndShowsTheChildActive();
+    void loadingALoadedWindowDoesNothingAtAll();
+    void unloadingDiscardsAndReloadingRebuilds();
+    void aHandlerThatUnloadsItsOwnWindowRunsOn();
+    void theProgramEndsWhenNoWindowIsLeft();
+    void endProgramStopsTheHandlerWithStatusZero();
+    void anUntrappedFailureShowsItsNoticeAndEndsWithNonZeroStatus();
+    void nothingRunsAfterTheEnd();
+    void theActiveChildsMenuReplacesTheFramesOwn();
+    void closingTheFrameUnloadsEverything();
+    void noticesCarryAppTitle();
+    void aRealNoticeIsAModalBoxWithOneOkButton();
+    void colours_data();
+    void colours();
+    void versionNumbersAreWrittenAtTheirNaturalWidth();
+    void wholePartAndRandomNumbersStayInRange();
+
+private:
+    RuntimeFixture fx;
+};
+
+void tst_Runtime::loadingBuildsRunsLoadAndShowsTheChildActive() {
+    Runtime::get().dispatch([] {
+        auto *frame = LoadWindow<TestFrame>();
+        QVERIFY(!frame->isVisible()); // the frame waits for its first child
+        auto *child = LoadWindow<PlainChild>();
+        QCOMPARE(plainLoads, 1);
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->activeChild(), child);
+        QVERIFY(frame->childArea()->activeSubWindow()->isMaximized());
+    });
+    QVERIFY(fx.ends.isEmpty());
+}
+
+void tst_Runtime::loadingALoadedWindowDoesNothingAtAll() {
+    Runtime::get().dispatch([] {
+        auto *frame = LoadWindow<TestFrame>();
+        auto *plain = LoadWindow<PlainChild>();
+        auto *menu = LoadWindow<MenuChild>();
+        QCOMPARE(frame->activeChild(), menu);
+        QCOMPARE(LoadWindow<PlainChild>(), plain);
+        QCOMPARE(LoadWindow<TestFrame>(), frame);
+        QCOMPARE(plainLoads, 1);
+        QCOMPARE(framesLoaded, 1);
+        QCOMPARE(frame->activeChild(), menu); // not brought to the front
+    });
+}
+
+void tst_Runtime::unloadingDiscardsAndReloadingRebuilds() {
+    Runtime::get().dispatch([] {
+        LoadWindow<TestFrame>();
+        auto *first = LoadWindow<PlainChild>();
+        first->setWindowTitle(QStringLiteral("changed"));
+        QPointer<QWidget> old(first);
+        UnloadWindow<PlainChild>();
+        QCOMPARE(FindWindow<PlainChild>(), nullptr);
+        UnloadWindow<PlainChild>(); // not loaded: left alone
+        auto *second = LoadWindow<PlainChild>();
+        QVERIFY(second->windowTitle().isEmpty());
+        QCOMPARE(plainLoads, 2);
+        QVERIFY(!old.isNull()); // still alive while the handler runs
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_Runtime::aHandlerThatUnloadsItsOwnWindowRunsOn() {
+    bool ranOn = false;
+    Runtime::get().dispatch([&] {
+        LoadWindow<TestFrame>();
+        auto *child = LoadWindow<MenuChild>();
+        UnloadWindow<MenuChild>();
+        child->a->setText(QStringLiteral("still here")); // its objects outlive the handler
+        ranOn = true;
+    });
+    QVERIFY(ranOn);
+    QVERIFY(fx.ends.isEmpty()); // the frame is still loaded
+}
+
+void tst_Runtime::theProgramEndsWhenNoWindowIsLeft() {
+    Gate::unloadInLoad = false;
+    Runtime::get().dispatch([] {
+        LoadWindow<Gate>();
+        UnloadWindow<Gate>();
+        QVERIFY(!Runtime::get().anyLoaded()); // but the handler still runs
+    });
+    QCOMPARE(fx.ends, QList<int>{0});
+
+    // A gate that hands over to the frame in its own Load leaves the program running.
+    Runtime::get().reset();
+    fx.ends.clear();
+    Gate::unloadInLoad = true;
+    Runtime::get().dispatch([] { LoadWindow<Gate>(); });
+    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(FindWindow<TestFrame>() != nullptr);
+    QCOMPARE(FindWindow<Gate>(), nullptr);
+}
+
+void tst_Runtime::endProgramStopsTheHandlerWithStatusZero() {
+    bool after = false;
+    Runtime::get().dispatch([&] {
+        LoadWindow<TestFrame>();
+        LoadWindow<PlainChild>();
+        EndProgram();
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(fx.ends, QList<int>{0});
+    QVERIFY(Runtime::get().ended());
+    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(!FindWindow<TestFrame>()->isVisible());
+}
+
+void tst_Runtime::anUntrappedFailureShowsItsNoticeAndEndsWithNonZeroStatus() {
+    int done = 0;
+    Runtime::get().dispatch([&] {
+        LoadWindow<TestFrame>();
+        ++done;
+        throw RunTimeError(QStringLiteral("Cannot load the picture"), QStringLiteral("/x/y.bmp"),
+                           QStringLiteral("File not found"));
+    });
+    QCOMPARE(done, 1); // what was done before stays done
+    QCOMPARE(fx.ends, QList<int>{1});
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    for (const char *part : {"Cannot load the picture", "/x/y.bmp", "File not found"})
+        QVERIFY2(fx.notices[0].text.contains(QLatin1String(part)), part);
+}
+
+void tst_Runtime::nothingRunsAfterTheEnd() {
+    Runtime::get().dispatch([] { EndProgram(); });
+    bool ran = false;
+    Runtime::get().dispatch([&] { ran = true; });
+    QVERIFY(!ran);
+    QCOMPARE(fx.ends, QList<int>{0});
+
+    // A handler that waits for events is unwound too when one run meanwhile ends the program.
+    Runtime::get().reset();
+    fx.ends.clear();
+    bool afterWait = false;
+    Runtime::get().outside.yieldToEvents = [] { Runtime::get().dispatch([] { EndProgram(); }); };
+    Runtime::get().dispatch([&] {
+        LoadWindow<TestFrame>();
+        YieldToEvents();
+        afterWait = true;
+    });
+    QVERIFY(!afterWait);
+    QCOMPARE(fx.ends, QList<int>{0});
+}
+
+void tst_Runtime::theActiveChildsMenuReplacesTheFramesOwn() {
+    Runtime::get().dispatch([] {
+        auto *frame = LoadWindow<TestFrame>();
+        QMenuBar *bar = frame->menuBar();
+        LoadWindow<PlainChild>();
+        QCOMPARE(menuTexts(bar), QStringList{"Own"});
+        LoadWindow<MenuChild>();
+        QCOMPARE(menuTexts(bar), (QStringList{"Directions", "Exit"}));
+        UnloadWindow<MenuChild>();
+        QCOMPARE(frame->activeChild(), FindWindow<PlainChild>());
+        QCOMPARE(menuTexts(bar), QStringList{"Own"});
+        UnloadWindow<PlainChild>();
+        QCOMPARE(menuTexts(bar), QStringList{"Own"});
+    });
+}
+
+void tst_Runtime::closingTheFrameUnloadsEverything() {
+    TestFrame *frame = nullptr;
+    Runtime::get().dispatch([&] {
+        frame = LoadWindow<TestFrame>();
+        LoadWindow<PlainChild>();
+        LoadWindow<MenuChild>();
+    });
+    QVERIFY(frame->close() == false); // the run time handles the close box
+    QVERIFY(!Runtime::get().anyLoaded());
+    QCOMPARE(fx.ends, QList<int>{0});
+    QVERIFY(fx.notices.isEmpty());
+}
+
+void tst_Runtime::noticesCarryAppTitle() {
+    SetAppTitle(QStringLiteral("Torvel"));
+    ShowNotice(QStringLiteral("Next Player"));
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
+    QCOMPARE(fx.notices[0].text, QStringLiteral("Next Player"));
+    QCOMPARE(fx.notices[0].kind, NoticeKind::Notice);
+}
+
+void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
+    Runtime::get().outside.notice = Outside::real().notice;
+    SetAppTitle(QStringLiteral("Torvel"));
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Torvel"));
+        QCOMPARE(box->text(), QStringLiteral("Next Player"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QVERIFY(box->isModal());
+        checked = true;
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    });
+    ShowNotice(QStringLiteral("Next Player")); // returns once the box is dismissed
+    QVERIFY(checked);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_Runtime::colours_data() {
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("pale cyan BGR") << quint32(0x00FFFFC0) << QColor(0xC0, 0xFF, 0xFF);
+    QTest::newRow("yellow BGR") << quint32(0x0000FFFF) << QColor(0xFF, 0xFF, 0x00);
+    QTest::newRow("blue BGR") << quint32(0x00FF0000) << QColor(0x00, 0x00, 0xFF);
+    QTest::newRow("caption text, no palette role") << quint32(0x80000009) << QColor(Qt::white);
+    QTest::newRow("app workspace, no palette role") << quint32(0x8000000C) << QColor(0x80, 0x80, 0x80);
+    QTest::newRow("button face from the palette")
+        << quint32(0x8000000F) << QApplication::palette().color(QPalette::Button);
+    QTest::newRow("button text from the palette")
+        << quint32(0x80000012) << QApplication::palette().color(QPalette::ButtonText);
+}
+
+void tst_Runtime::colours() {
+    QFETCH(quint32, value);
+    QFETCH(QColor, colour);
+    QCOMPARE(VbColor(value), colour);
+}
+
+void tst_Runtime::versionNumbersAreWrittenAtTheirNaturalWidth() {
+    QCOMPARE(VersionText(), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(VersionText(2, 12, 0), QStringLiteral("Version 2.12.0"));
+    QCOMPARE(VersionText(10, 0, 305), QStringLiteral("Version 10.0.305"));
+}
+
+void tst_Runtime::wholePartAndRandomNumbersStayInRange() {
+    QCOMPARE(Int(2.999), 2);
+    QCOMPARE(Int(-0.5), -1);
+    QCOMPARE(Int(1.0), 1);
+    Randomize(7);
+    double low = 1, high = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double r = Rnd();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        low = std::min(low, r);
+        high = std::max(high, r);
+    }
+    QVERIFY(low < 0.001 && high > 0.999);
+    Randomize(7);
+    const double first = Rnd();
+    Randomize(7);
+    QCOMPARE(Rnd(), first);
+}
+
+QTEST_MAIN(tst_Runtime)
+#include "tst_runtime.moc"

@@ -1,0 +1,214 @@
+#include "Failure.h"
+#include "SharedFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The item and line rules of the agreement files, and the file number's
+// reading and writing.
+class tst_SharedFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstItemFollowsTheItemRules_data();
+    void firstItemFollowsTheItemRules();
+    void aFileWithNoItemIsAReadFailure_data();
+    void aFileWithNoItemIsAReadFailure();
+    void linesEndAtCrOrCrLfAndKeepLoneLf_data();
+    void linesEndAtCrOrCrLfAndKeepLoneLf();
+    void anyBytesAtAllAreReadWithoutHarm();
+    void writingReplacesTheFileOnlyWhenClosed();
+    void aMissingFileFailsToOpenAndNamesTheFile();
+    void writeProtectedFileOrFolderRefusesWritingAndStaysWhole();
+    void abandoningAWriteLeavesTheOldFile();
+
+private:
+    QString fileWith(const QByteArray &bytes);
+    QTemporaryDir dir_;
+    int count_ = 0;
+};
+
+QString tst_SharedFile::fileWith(const QByteArray &bytes) {
+    const QString path = dir_.filePath(QStringLiteral("f%1.dat").arg(++count_));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a fixture file");
+    return path;
+}
+
+void tst_SharedFile::firstItemFollowsTheItemRules_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("no and line end") << QByteArray("no\r\n") << "no";
+    QTest::newRow("yes and line end") << QByteArray("yes\r\n") << "yes";
+    QTest::newRow("capitalised No") << QByteArray("No\r\n") << "No";
+    QTest::newRow("upper-case NO") << QByteArray("NO") << "NO";
+    QTest::newRow("ends at a comma") << QByteArray("no,yes,maybe\r\n") << "no";
+    QTest::newRow("quoted") << QByteArray("\"no\"\r\n") << "no";
+    QTest::newRow("quoted keeps commas and blanks") << QByteArray("\" a, b \"x") << " a, b ";
+    QTest::newRow("quoted without closing quote") << QByteArray("\"no\r\nmore") << "no\r\nmore";
+    QTest::newRow("leading spaces skipped") << QByteArray("   no\r\n") << "no";
+    QTest::newRow("leading tabs skipped") << QByteArray("\t no") << "no";
+    QTest::newRow("trailing blanks dropped") << QByteArray("no \t\r\n") << "no";
+    QTest::newRow("empty first line") << QByteArray("\r\nno\r\n") << "";
+    QTest::newRow("first line begins with comma") << QByteArray(",no") << "";
+    QTest::newRow("ends at CR alone") << QByteArray("no\rx") << "no";
+    QTest::newRow("ends at LF alone") << QByteArray("no\nx") << "no";
+    QTest::newRow("no line end at all") << QByteArray("no") << "no";
+    QTest::newRow("blanks inside stay") << QByteArray("n o\r\n") << "n o";
+    QTest::newRow("binary bytes") << QByteArray("\x00\xff\x80,", 4)
+                                  << QString::fromLatin1(QByteArray("\x00\xff\x80", 3));
+}
+
+void tst_SharedFile::firstItemFollowsTheItemRules() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, item);
+    SharedFile file;
+    file.OpenForReading(fileWith(bytes));
+    QCOMPARE(file.ReadItem(), item);
+    file.Close();
+}
+
+void tst_SharedFile::aFileWithNoItemIsAReadFailure_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("blanks only") << QByteArray("   \t ");
+}
+
+void tst_SharedFile::aFileWithNoItemIsAReadFailure() {
+    QFETCH(QByteArray, bytes);
+    const QString path = fileWith(bytes);
+    SharedFile file;
+    file.OpenForReading(path);
+    try {
+        file.ReadItem();
+        QFAIL("reading an item from a file without one must fail");
+    } catch (const RunTimeError &error) {
+        QCOMPARE(error.path(), path);
+        QVERIFY(!error.reason().isEmpty());
+    }
+}
+
+void tst_SharedFile::linesEndAtCrOrCrLfAndKeepLoneLf_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("three lines with end") << QByteArray("a\r\nb\r\nc\r\n")
+                                          << QStringList{"a", "b", "c"};
+    QTest::newRow("three lines without end") << QByteArray("a\r\nb\r\nc")
+                                             << QStringList{"a", "b", "c"};
+    QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("lone LF stays in the line") << QByteArray("a\nb\r\nc\n")
+                                               << QStringList{"a\nb", "c\n"};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\n") << QStringList{"a", ""};
+    QTest::newRow("only LF") << QByteArray("\n") << QStringList{"\n"};
+}
+
+void tst_SharedFile::linesEndAtCrOrCrLfAndKeepLoneLf() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    SharedFile file;
+    file.OpenForReading(fileWith(bytes));
+    QStringList read;
+    while (!file.AtEnd())
+        read << file.ReadLine();
+    QCOMPARE(read, lines);
+}
+
+void tst_SharedFile::anyBytesAtAllAreReadWithoutHarm() {
+    // Five megabytes of every byte value, long lines and no final line end.
+    QByteArray bytes;
+    bytes.reserve(5 * 1024 * 1024);
+    quint32 state = 12345;
+    while (bytes.size() < 5 * 1024 * 1024) {
+        state = state * 1103515245u + 12345u;
+        bytes.append(static_cast<char>(state >> 24));
+    }
+    bytes.append(QByteArray(200000, 'x'));
+    SharedFile file;
+    file.OpenForReading(fileWith(bytes));
+    QByteArray joined;
+    while (!file.AtEnd())
+        joined += file.ReadLine().toLatin1() + "\r\n";
+    // What comes back is the file with every line end made CR LF.
+    QByteArray expected = bytes;
+    expected.replace("\r\n", "\r").replace('\r', "\r\n");
+    expected += "\r\n";
+    QCOMPARE(joined.size(), expected.size());
+    QVERIFY(joined == expected);
+}
+
+void tst_SharedFile::writingReplacesTheFileOnlyWhenClosed() {
+    const QString path = fileWith("a much longer text than the new one\r\n");
+    SharedFile file;
+    file.OpenForWriting(path);
+    file.WriteItem(QStringLiteral("yes"));
+    {
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), QByteArray("a much longer text than the new one\r\n"));
+    }
+    file.Close();
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), QByteArray("yes\r\n"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files).filter(QStringLiteral("~")).size(), 0);
+}
+
+void tst_SharedFile::aMissingFileFailsToOpenAndNamesTheFile() {
+    const QString path = dir_.filePath(QStringLiteral("missing.dat"));
+    SharedFile file;
+    try {
+        file.OpenForReading(path);
+        QFAIL("opening a missing file must fail");
+    } catch (const RunTimeError &error) {
+        QCOMPARE(error.path(), path);
+        QVERIFY(error.notice().contains(path));
+        QVERIFY(!error.reason().isEmpty());
+    }
+    QVERIFY(!file.isOpen());
+}
+
+void tst_SharedFile::writeProtectedFileOrFolderRefusesWritingAndStaysWhole() {
+    if (geteuid() == 0)
+        QSKIP("root writes through permissions; the unprivileged run covers this");
+    const QString path = fileWith("no\r\n");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    SharedFile file;
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, file.OpenForWriting(path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QTemporaryDir locked;
+    const QString inLocked = locked.filePath(QStringLiteral("agree.dat"));
+    QFile seed(inLocked);
+    QVERIFY(seed.open(QIODevice::WriteOnly));
+    seed.write("no\r\n");
+    seed.close();
+    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, {
+        file.OpenForWriting(inLocked);
+        file.WriteItem(QStringLiteral("yes"));
+        file.Close();
+    });
+    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner);
+    QVERIFY(seed.open(QIODevice::ReadOnly));
+    QCOMPARE(seed.readAll(), QByteArray("no\r\n"));
+}
+
+void tst_SharedFile::abandoningAWriteLeavesTheOldFile() {
+    const QString path = fileWith("no\r\n");
+    SharedFile file;
+    file.OpenForWriting(path);
+    file.WriteItem(QStringLiteral("yes"));
+    file.Abandon();
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), QByteArray("no\r\n"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), count_);
+}
+
+QTEST_GUILESS_MAIN(tst_SharedFile)
+#include "tst_sharedfile.moc"

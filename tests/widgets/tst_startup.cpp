@@ -1,0 +1,325 @@
+#include "Controls.h"
+#include "MDIForm1.h"
+#include "Module1.h"
+#include "RuntimeFixture.h"
+#include "StartUp.h"
+#include "frmAgree.h"
+#include "frmWelcome.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The licence gate, the frame and the welcome screen on real windows.
+class tst_StartUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fx.setUp(); }
+    void cleanup() { fx.tearDown(); }
+
+    void theFirstItemDecidesWhetherTheGateShows_data();
+    void theFirstItemDecidesWhetherTheGateShows();
+    void theGateShowsTheLicenceLineByLine_data();
+    void theGateShowsTheLicenceLineByLine();
+    void theGateIsBuiltAsDesigned();
+    void acceptingWritesExactlyYesAndLineEndAndOpensTheFrame();
+    void nextWithoutAcceptingEndsAndWritesNothing_data();
+    void nextWithoutAcceptingEndsAndWritesNothing();
+    void cancelAndTheCloseBoxEndAndWriteNothing_data();
+    void cancelAndTheCloseBoxEndAndWriteNothing();
+    void unreadableFilesEndWithANoticeNamingThem_data();
+    void unreadableFilesEndWithANoticeNamingThem();
+    void anAgreementStateThatCannotBeWrittenStaysAsItWas();
+    void theFrameLoadsInOrderAndShowsTheWelcomeScreen();
+    void theFramesMenuHasFourPlainEntries();
+    void exitOnTheFrameEndsAtOnce();
+    void closingTheFrameEndsTheProgram();
+
+private:
+    frmAgree *startAtTheGate();
+    RuntimeFixture fx;
+};
+
+frmAgree *tst_StartUp::startAtTheGate() {
+    RunStartUp();
+    auto *gate = FindWindow<frmAgree>();
+    if (!gate)
+        qWarning("the gate did not stay loaded");
+    return gate;
+}
+
+void tst_StartUp::theFirstItemDecidesWhetherTheGateShows_data() {
+    QTest::addColumn<QByteArray>("agree");
+    QTest::addColumn<bool>("gateShows");
+    QTest::newRow("no, as shipped") << QByteArray("no\r\n") << true;
+    QTest::newRow("yes") << QByteArray("yes\r\n") << false;
+    QTest::newRow("No is acceptance") << QByteArray("No\r\n") << false;
+    QTest::newRow("NO is acceptance") << QByteArray("NO") << false;
+    QTest::newRow("no before a comma") << QByteArray("no,yes,1\r\n") << true;
+    QTest::newRow("quoted no") << QByteArray("\"no\"\r\n") << true;
+    QTest::newRow("no after spaces") << QByteArray("   no\r\n") << true;
+    QTest::newRow("empty first line") << QByteArray("\r\nno\r\n") << false;
+    QTest::newRow("anything else") << QByteArray("maybe") << false;
+}
+
+void tst_StartUp::theFirstItemDecidesWhetherTheGateShows() {
+    QFETCH(QByteArray, agree);
+    QFETCH(bool, gateShows);
+    fx.writeFile(QStringLiteral("agree.dat"), agree);
+    RunStartUp();
+    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(fx.notices.isEmpty());
+    auto *gate = FindWindow<frmAgree>();
+    QCOMPARE(gate != nullptr, gateShows);
+    QCOMPARE(FindWindow<MDIForm1>() != nullptr, !gateShows);
+    if (gate) {
+        QVERIFY(gate->isVisible());
+        QVERIFY(gate->isMaximized());
+        QVERIFY(!gate->Option1->isChecked());
+        QVERIFY(!gate->Option2->isChecked());
+    } else {
+        QVERIFY(FindWindow<MDIForm1>()->isVisible());
+    }
+    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), agree); // reading changes nothing
+}
+
+void tst_StartUp::theGateShowsTheLicenceLineByLine_data() {
+    QTest::addColumn<QByteArray>("licence");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("three lines ending in CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n")
+                                                 << "one\r\ntwo\r\nthree\r\n";
+    QTest::newRow("three lines, no end") << QByteArray("one\r\ntwo\r\nthree")
+                                         << "one\r\ntwo\r\nthree\r\n";
+    QTest::newRow("CR alone becomes CR LF") << QByteArray("one\rtwo\r") << "one\r\ntwo\r\n";
+    QTest::newRow("lone LF stays") << QByteArray("a\nb") << "a\nb\r\n";
+}
+
+void tst_StartUp::theGateShowsTheLicenceLineByLine() {
+    QFETCH(QByteArray, licence);
+    QFETCH(QString, shown);
+    fx.writeFile(QStringLiteral("license.txt"), licence);
+    frmAgree *gate = startAtTheGate();
+    QVERIFY(gate);
+    QCOMPARE(gate->Text1->text(), shown);
+}
+
+void tst_StartUp::theGateIsBuiltAsDesigned() {
+    frmAgree *gate = startAtTheGate();
+    QVERIFY(gate);
+    QCOMPARE(gate->windowTitle(), QStringLiteral("License"));
+    const Qt::WindowFlags flags = gate->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(gate->parentWidget() == nullptr);
+
+    QCOMPARE(gate->Label1->caption(), QStringLiteral("Software License Agreement"));
+    QCOMPARE(gate->Label2->caption(),
+             QString(40, QLatin1Char(' ')) +
+                 "You must read the License Agreement in order to continue.");
+    QCOMPARE(gate->Option1->text(), QStringLiteral("I accept terms of the  License."));
+    QCOMPARE(gate->Option2->text(), QStringLiteral("I do not accept terms of the  License."));
+    QCOMPARE(gate->Command1->text(), QStringLiteral("Next >"));
+    QCOMPARE(gate->Command2->text(), QStringLiteral("Cancel"));
+    QCOMPARE(gate->Command1->geometry(), QRect(304, 496, 121, 41));
+    QCOMPARE(gate->Text1->geometry(), QRect(208, 112, 473, 313));
+    QVERIFY(!gate->Command1->isDefault() && !gate->Command2->isDefault());
+    QVERIFY(!gate->Command1->autoDefault() && !gate->Command2->autoDefault());
+    QVERIFY(gate->Label1->font().bold());
+    QCOMPARE(gate->Label1->font().pixelSize(), 16);
+    QCOMPARE(gate->Label2->palette().color(QPalette::Window), QColor(Qt::white));
+
+    // Tab order Text1, Option1, Option2, Command1, Command2; Text1 starts with the focus.
+    QVERIFY(QTest::qWaitForWindowActive(gate));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gate->Text1));
+    QCOMPARE(gate->Text1->nextInFocusChain(), gate->Option1);
+    QWidget *w = gate->Option1;
+    QList<QWidget *> order;
+    for (int i = 0; i < 3; ++i) {
+        w = w->nextInFocusChain();
+        order << w;
+    }
+    QCOMPARE(order, (QList<QWidget *>{gate->Option2, gate->Command1, gate->Command2}));
+
+    // The options form one group.
+    gate->Option1->click();
+    gate->Option2->click();
+    QVERIFY(!gate->Option1->isChecked());
+}
+
+void tst_StartUp::acceptingWritesExactlyYesAndLineEndAndOpensTheFrame() {
+    fx.writeFile(QStringLiteral("agree.dat"), "no,and a much longer text than yes\r\nline 2\r\n");
+    frmAgree *gate = startAtTheGate();
+    QVERIFY(gate);
+    gate->Text1->setPlainText(QStringLiteral("edited by the user")); // has no effect anywhere
+    QTest::mouseClick(gate->Option1, Qt::LeftButton);
+    QTest::mouseClick(gate->Command1, Qt::LeftButton);
+    QVERIFY(fx.ends.isEmpty());
+    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+    QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(FindWindow<frmAgree>(), nullptr);
+    QVERIFY(FindWindow<MDIForm1>() != nullptr);
+    QVERIFY(FindWindow<frmWelcome>() != nullptr);
+
+    // The next start goes straight to the frame.
+    Runtime::get().reset();
+    RunStartUp();
+    QCOMPARE(FindWindow<frmAgree>(), nullptr);
+    QVERIFY(FindWindow<MDIForm1>() != nullptr);
+}
+
+void tst_StartUp::nextWithoutAcceptingEndsAndWritesNothing_data() {
+    QTest::addColumn<bool>("declined");
+    QTest::newRow("no option chosen") << false;
+    QTest::newRow("Option2 chosen") << true;
+}
+
+void tst_StartUp::nextWithoutAcceptingEndsAndWritesNothing() {
+    QFETCH(bool, declined);
+    frmAgree *gate = startAtTheGate();
+    QVERIFY(gate);
+    if (declined)
+        QTest::mouseClick(gate->Option2, Qt::LeftButton);
+    QTest::mouseClick(gate->Command1, Qt::LeftButton);
+    QCOMPARE(fx.ends, QList<int>{0});
+    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+    QCOMPARE(FindWindow<MDIForm1>(), nullptr);
+}
+
+void tst_StartUp::cancelAndTheCloseBoxEndAndWriteNothing_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("close box") << true;
+}
+
+void tst_StartUp::cancelAndTheCloseBoxEndAndWriteNothing() {
+    QFETCH(bool, closeBox);
+    frmAgree *gate = startAtTheGate();
+    QVERIFY(gate);
+    QTest::mouseClick(gate->Option1, Qt::LeftButton); // chosen, but never confirmed
+    if (closeBox)
+        gate->close();
+    else
+        QTest::mouseClick(gate->Command2, Qt::LeftButton);
+    QCOMPARE(fx.ends, QList<int>{0});
+    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+    QVERIFY(!Runtime::get().anyLoaded());
+}
+
+void tst_StartUp::unreadableFilesEndWithANoticeNamingThem_data() {
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QByteArray>("agree");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("agree.dat missing") << "agree.dat" << QByteArray() << "agree.dat";
+    QTest::newRow("agree.dat empty") << "" << QByteArray() << "agree.dat";
+    QTest::newRow("license.txt missing") << "license.txt" << QByteArray("no\r\n") << "license.txt";
+}
+
+void tst_StartUp::unreadableFilesEndWithANoticeNamingThem() {
+    QFETCH(QString, removed);
+    QFETCH(QByteArray, agree);
+    QFETCH(QString, named);
+    fx.writeFile(QStringLiteral("agree.dat"), agree);
+    if (!removed.isEmpty())
+        QVERIFY(QFile::remove(fx.path(removed)));
+    const QStringList before = QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden);
+    RunStartUp();
+    QCOMPARE(fx.ends, QList<int>{1});
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    QVERIFY2(fx.notices[0].text.contains(fx.path(named)), qPrintable(fx.notices[0].text));
+    QVERIFY(!Runtime::get().anyLoaded() || !FindWindow<frmAgree>() || !FindWindow<frmAgree>()->isVisible());
+    QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden), before);
+    if (removed != QLatin1String("agree.dat"))
+        QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), agree);
+}
+
+void tst_StartUp::anAgreementStateThatCannotBeWrittenStaysAsItWas() {
+    frmAgree *gate = startAtTheGate();
+    QVERIFY(gate);
+    // A folder in the file's place cannot be written, whoever runs the test.
+    QVERIFY(QFile::remove(fx.path("agree.dat")));
+    QVERIFY(QDir(fx.path(".")).mkdir(QStringLiteral("agree.dat")));
+    QTest::mouseClick(gate->Option1, Qt::LeftButton);
+    QTest::mouseClick(gate->Command1, Qt::LeftButton);
+    QCOMPARE(fx.ends, QList<int>{1});
+    QCOMPARE(fx.notices.size(), 1);
+    QVERIFY(fx.notices[0].text.contains(fx.path("agree.dat")));
+    QCOMPARE(FindWindow<MDIForm1>(), nullptr);
+    QVERIFY(QFileInfo(fx.path("agree.dat")).isDir());
+    QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    auto *frame = FindWindow<MDIForm1>();
+    auto *welcome = FindWindow<frmWelcome>();
+    QVERIFY(frame && welcome);
+    QCOMPARE(Module1.WaitDuration, 20);
+    QCOMPARE(AppTitle(), QStringLiteral("Torvel"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Torvel"));
+    QVERIFY(frame->isVisible());
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(frame->activeChild(), welcome);
+    QVERIFY(frame->childArea()->activeSubWindow()->isMaximized());
+    QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
+    QCOMPARE(welcome->Label5->caption(), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(welcome->Label3->caption(), QStringLiteral("Torvel"));
+    QVERIFY(!welcome->Label4->caption().isEmpty());
+    QVERIFY(!welcome->Label1->caption().isEmpty());
+    QCOMPARE(welcome->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(welcome->Picture1->picture().size(), QSize(239, 203));
+    QCOMPARE(frame->childArea()->background().color(), QColor(0x80, 0x80, 0x80));
+    const Qt::WindowFlags flags = welcome->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(!frame->windowIcon().isNull());
+}
+
+void tst_StartUp::theFramesMenuHasFourPlainEntries() {
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    auto *frame = FindWindow<MDIForm1>();
+    QVERIFY(frame);
+    QStringList texts, names;
+    for (QAction *action : frame->menuBar()->actions()) {
+        texts << action->text();
+        names << action->objectName();
+        QVERIFY(action->menu() == nullptr);
+        QVERIFY(action->shortcut().isEmpty());
+        QVERIFY(action->isEnabled() && action->isVisible());
+    }
+    QCOMPARE(texts, (QStringList{"Game Rules", "Start", "About", "Exit"}));
+    QCOMPARE(names, (QStringList{"xover", "xstart", "xabout", "xexit"}));
+}
+
+void tst_StartUp::exitOnTheFrameEndsAtOnce() {
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    FindWindow<MDIForm1>()->xexit->trigger();
+    QCOMPARE(fx.ends, QList<int>{0});
+    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+}
+
+void tst_StartUp::closingTheFrameEndsTheProgram() {
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    FindWindow<MDIForm1>()->close();
+    QCOMPARE(fx.ends, QList<int>{0});
+    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(!Runtime::get().anyLoaded());
+}
+
+QTEST_MAIN(tst_StartUp)
+#include "tst_startup.moc"
