@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 // The item and line rules of the agreement files, and the file number's
 // reading and writing.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <unistd.h>
 
 // The licence gate, the frame and the welcome screen on real windows.
 class tst_StartUp : public QObject {
@@ -36,6 +37,8 @@ private slots:
     void unreadableFilesEndWithANoticeNamingThem_data();
     void unreadableFilesEndWithANoticeNamingThem();
     void anAgreementStateThatCannotBeWrittenStaysAsItWas();
+    void aWriteProtectedAgreementStateStaysAsItWas_data();
+    void aWriteProtectedAgreementStateStaysAsItWas();
     void theFrameLoadsInOrderAndShowsTheWelcomeScreen();
     void theFramesMenuHasFourPlainEntries();
     void exitOnTheFrameEndsAtOnce();
@@ -257,6 +260,31 @@ void tst_StartUp::anAgreementStateThatCannotBeWrittenStaysAsItWas() {
     QVERIFY(QFileInfo(fx.path("agree.dat")).isDir());
     QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden).filter("agree"),
              QStringList{});
+}
+
+void tst_StartUp::aWriteProtectedAgreementStateStaysAsItWas_data() {
+    QTest::addColumn<bool>("protectFolder");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void tst_StartUp::aWriteProtectedAgreementStateStaysAsItWas() {
+    QFETCH(bool, protectFolder);
+    if (geteuid() == 0)
+        QSKIP("root writes through permissions; the unprivileged run covers this");
+    frmAgree *gate = startAtTheGate();
+    QVERIFY(gate);
+    const QString target = protectFolder ? fx.path(".") : fx.path("agree.dat");
+    const QFileDevice::Permissions before = QFile::permissions(target);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QTest::mouseClick(gate->Option1, Qt::LeftButton);
+    QTest::mouseClick(gate->Command1, Qt::LeftButton);
+    QFile::setPermissions(target, before);
+    QCOMPARE(fx.ends, QList<int>{1});
+    QCOMPARE(fx.notices.size(), 1);
+    QVERIFY(fx.notices[0].text.contains(fx.path("agree.dat")));
+    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+    QCOMPARE(FindWindow<MDIForm1>(), nullptr);
 }
 
 void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {

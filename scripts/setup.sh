@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what Torvel needs on a Debian machine, as root. With "test", also
+# what the tests need. Installs only what is missing.
+set -euo pipefail
+
+packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
+if [[ "${1:-}" == "test" ]]; then
+    packages+=(xvfb xauth xdotool openbox imagemagick python3 util-linux)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
