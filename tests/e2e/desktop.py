@@ -1,0 +1,188 @@
+"""A real X display for end-to-end tests: Xvfb with openbox, the program
+started from a temporary copy of its folder, xdotool for the mouse and the
+keyboard, and screenshots read pixel by pixel."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Display:
+    def __init__(self, width=1280, height=1024):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            check(chunk, "Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    def xdotool(self, *args):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env,
+                                capture_output=True, text=True)
+        return result.stdout.strip()
+
+    def windows(self, pattern):
+        out = self.xdotool("search", "--onlyvisible", "--name", pattern)
+        return [int(w) for w in out.split()] if out else []
+
+    def wait_window(self, pattern, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self.windows(pattern)
+            if found:
+                time.sleep(0.3)  # let it paint
+                return found[0]
+            time.sleep(0.1)
+        raise Failure(f"no window named {pattern!r} appeared")
+
+    def wait_no_window(self, pattern, timeout=10):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if not self.windows(pattern):
+                return
+            time.sleep(0.1)
+        raise Failure(f"the window named {pattern!r} stayed")
+
+    def geometry(self, window):
+        """The client area on the screen: left, top, width, height."""
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env,
+                             capture_output=True, text=True).stdout
+        values = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(-?\d+)\s*$", out, re.M))
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def click(self, x, y):
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", 1)
+        time.sleep(0.2)
+
+    def click_in(self, window, x, y):
+        left, top, _, _ = self.geometry(window)
+        self.click(left + x, top + y)
+
+    def key(self, window, *keys):
+        self.xdotool("windowactivate", "--sync", window)
+        self.xdotool("key", "--clearmodifiers", *keys)
+        time.sleep(0.2)
+
+    def screenshot(self, save_as=None):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, check=True).stdout
+        if save_as:
+            with open(save_as, "wb") as f:
+                f.write(data)
+        return Picture(data)
+
+
+class Picture:
+    """A PPM screenshot."""
+
+    def __init__(self, data):
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        self.width, self.height = int(match[1]), int(match[2])
+        self.pixels = data[match.end():]
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def count(self, colour, box):
+        left, top, right, bottom = box
+        return sum(1 for y in range(top, bottom) for x in range(left, right)
+                   if self.pixel(x, y) == colour)
+
+    def dark_runs(self, box, gap=8, dark=100):
+        """Runs of columns holding dark pixels within the box, split where more
+        than `gap` light columns stand between them: the words of a menu bar."""
+        left, top, right, bottom = box
+        columns = [x for x in range(left, right)
+                   if any(max(self.pixel(x, y)) < dark for y in range(top, bottom))]
+        runs = []
+        for x in columns:
+            if runs and x - runs[-1][1] <= gap:
+                runs[-1][1] = x
+            else:
+                runs.append([x, x])
+        return [tuple(run) for run in runs]
+
+
+class Program:
+    """The built program run from a temporary copy of its folder."""
+
+    FILES = ["agree.dat", "license.txt", "whiteCN.bmp", "yellowCN.bmp", "blackCN.bmp"]
+
+    def __init__(self, display, executable, shipped_agreement):
+        self.display = display
+        self.folder = tempfile.mkdtemp(prefix="torvel-e2e-")
+        build_dir = os.path.dirname(os.path.abspath(executable))
+        shutil.copy2(executable, os.path.join(self.folder, "torvel"))
+        for name in self.FILES:
+            shutil.copy2(os.path.join(build_dir, name), self.folder)
+        # The build folder may hold an acceptance; start as shipped.
+        shutil.copy2(shipped_agreement, self.path("agree.dat"))
+        self.process = None
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def write(self, name, data):
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+
+    def start(self):
+        env = dict(self.display.env)
+        self.process = subprocess.Popen([self.path("torvel")], cwd="/", env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+    def wait_exit(self, timeout=15):
+        try:
+            self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise Failure("the program did not end")
+        output = self.process.stdout.read().decode(errors="replace")
+        return self.process.returncode, output
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def close(self):
+        if self.process and self.alive():
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""End-to-end test of the real program in a real X display.
+
+Usage: e2e.py EXECUTABLE SHIPPED_AGREE_DAT [SCENARIO ...]"""
+
+import sys
+import time
+import traceback
+
+from desktop import Display, Failure, Program, check
+
+PALE_CYAN = (192, 255, 255)
+
+# Places in the licence window's client area, in pixels.
+OPTION1 = (368, 448)
+NEXT = (364, 516)
+CANCEL = (508, 516)
+
+
+def menu_entries(display, frame):
+    """The centres of the menu bar's entries, found on a screenshot."""
+    left, top, width, _ = display.geometry(frame)
+    runs = display.screenshot().dark_runs((left, top + 1, left + min(width, 600), top + 18))
+    return [((a + b) // 2, top + 10) for a, b in runs]
+
+
+def start_at_gate(display, program):
+    program.start()
+    return display.wait_window("^License$")
+
+
+def accepting_opens_the_frame_and_the_next_start_skips_the_gate(display, program):
+    gate = start_at_gate(display, program)
+    check(not display.windows("^Torvel"), "the frame showed before acceptance")
+    display.click_in(gate, *OPTION1)
+    display.click_in(gate, *NEXT)
+    frame = display.wait_window("^Torvel - \\[Welcome\\]$")
+    display.wait_no_window("^License$")
+    check(program.read("agree.dat") == b"yes\r\n", f"agree.dat holds {program.read('agree.dat')!r}")
+
+    left, top, width, height = display.geometry(frame)
+    shot = display.screenshot()
+    cyan = shot.count(PALE_CYAN, (left, top + 40, left + width, top + height))
+    check(cyan > width * (height - 40) // 2, f"only {cyan} pale cyan pixels on the welcome screen")
+
+    entries = menu_entries(display, frame)
+    check(len(entries) == 4, f"the menu bar shows {len(entries)} entries, not 4")
+    display.click(*entries[3])  # Exit
+    status, output = program.wait_exit()
+    check(status == 0, f"Exit ended with status {status}: {output}")
+
+    program.start()
+    frame = display.wait_window("^Torvel")
+    check(not display.windows("^License$"), "the gate showed after acceptance")
+    display.key(frame, "alt+F4")  # the close box, through the window manager
+    status, output = program.wait_exit()
+    check(status == 0, f"closing the frame ended with status {status}: {output}")
+    check(program.read("agree.dat") == b"yes\r\n", "agree.dat changed")
+
+
+def leaving_the_gate_writes_nothing(display, program):
+    for way in ("Cancel", "close box", "Next without accepting"):
+        program.write("agree.dat", b"no\r\n")
+        gate = start_at_gate(display, program)
+        if way == "Cancel":
+            display.click_in(gate, *CANCEL)
+        elif way == "close box":
+            display.key(gate, "alt+F4")
+        else:
+            display.click_in(gate, *NEXT)
+        status, output = program.wait_exit()
+        check(status == 0, f"{way} ended with status {status}: {output}")
+        check(program.read("agree.dat") == b"no\r\n", f"{way} changed agree.dat")
+        check(not display.windows("^Torvel"), f"{way} opened the frame")
+
+
+def an_empty_agreement_state_ends_with_an_error_notice(display, program):
+    program.write("agree.dat", b"")
+    program.start()
+    notice = display.wait_window("^Torvel$")
+    check(program.alive(), "the program ended before its notice was dismissed")
+    display.key(notice, "Return")
+    status, output = program.wait_exit()
+    check(status != 0, "an empty agree.dat ended with status 0")
+    check(program.read("agree.dat") == b"", "agree.dat was written")
+    check(not display.windows("^License$"), "the gate showed")
+
+
+SCENARIOS = {
+    "startup": [accepting_opens_the_frame_and_the_next_start_skips_the_gate,
+                leaving_the_gate_writes_nothing,
+                an_empty_agreement_state_ends_with_an_error_notice],
+}
+
+
+def main():
+    executable, shipped, *names = sys.argv[1:]
+    names = names or list(SCENARIOS)
+    passed = failed = 0
+    display = Display()
+    try:
+        for name in names:
+            for scenario in SCENARIOS[name]:
+                program = Program(display, executable, shipped)
+                try:
+                    scenario(display, program)
+                    passed += 1
+                    print(f"PASS {scenario.__name__}", flush=True)
+                except Failure as failure:
+                    failed += 1
+                    print(f"FAIL {scenario.__name__}: {failure}", flush=True)
+                    display.screenshot(f"/tmp/{scenario.__name__}.ppm")
+                except Exception:
+                    failed += 1
+                    print(f"FAIL {scenario.__name__}", flush=True)
+                    traceback.print_exc()
+                finally:
+                    program.close()
+                    time.sleep(0.2)
+    finally:
+        display.close()
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
