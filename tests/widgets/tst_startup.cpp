@@ -102,6 +102,8 @@ void tst_StartUp::theGateShowsTheLicenceLineByLine_data() {
                                          << "one\r\ntwo\r\nthree\r\n";
     QTest::newRow("CR alone becomes CR LF") << QByteArray("one\rtwo\r") << "one\r\ntwo\r\n";
     QTest::newRow("lone LF stays") << QByteArray("a\nb") << "a\nb\r\n";
+    QTest::newRow("binary bytes") << QByteArray("\x00\xff\r\x7f\x01", 5)
+                                  << QString::fromLatin1(QByteArray("\x00\xff\r\n\x7f\x01\r\n", 8));
 }
 
 void tst_StartUp::theGateShowsTheLicenceLineByLine() {
