@@ -109,7 +109,8 @@ def main():
                 except Failure as failure:
                     failed += 1
                     print(f"FAIL {scenario.__name__}: {failure}", flush=True)
-                    display.screenshot(f"/tmp/{scenario.__name__}.ppm")
+                    if program.process and not program.alive():
+                        print(program.process.stdout.read().decode(errors="replace")[-4000:])
                 except Exception:
                     failed += 1
                     print(f"FAIL {scenario.__name__}", flush=True)
