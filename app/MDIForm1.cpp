@@ -2,8 +2,10 @@
 
 #include "Colors.h"
 #include "Controls.h"
+#include "Form2.h"
 #include "Module1.h"
 #include "VersionText.h"
+#include "frmAbout.h"
 #include "frmWelcome.h"
 
 #include <QAction>
@@ -51,9 +53,11 @@ void MDIForm1::Load() {
         welcome->Label5->setCaption(VersionText());
 }
 
-// The rules window, the board and the About box come with their own windows.
-void MDIForm1::xover_Click() {}
+void MDIForm1::xover_Click() { LoadWindow<Form2>(); }
+
+// The board comes with its own window.
 void MDIForm1::xstart_Click() {}
-void MDIForm1::xabout_Click() {}
+
+void MDIForm1::xabout_Click() { LoadWindow<frmAbout>(); }
 
 void MDIForm1::xexit_Click() { EndProgram(); }

@@ -92,8 +92,17 @@ VbImage::VbImage(QWidget *parent) : QLabel(parent) {
 
 void VbImage::setPicture(const QPixmap &picture) {
     setPixmap(picture);
-    if (!picture.isNull())
-        resize(picture.size());
+    if (!picture.isNull()) {
+        const int around = 2 * (frameWidth() + margin());
+        resize(picture.size() + QSize(around, around));
+    }
+}
+
+void VbImage::setBorder(bool on) {
+    setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+    setMargin(on ? 1 : 0);
+    setPicture(pixmap());
 }
 
 void VbImage::mouseReleaseEvent(QMouseEvent *event) {
@@ -121,6 +130,26 @@ QString VbTextBox::text() const {
     if (!document()->isModified())
         return text_;
     return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+VbLine::VbLine(QWidget *parent, QPoint from, QPoint to, quint32 color, int width)
+    : QWidget(parent), from_(from), to_(to), color_(color), width_(width) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(QRect(from, to).normalized().adjusted(0, 0, width, width));
+}
+
+void VbLine::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setPen(QPen(VbColor(color_), width_, Qt::SolidLine, Qt::FlatCap));
+    // A wide line grows below a flat line and right of a steep one, so that
+    // its first row or column is the one its points name.
+    const QPoint run = to_ - from_;
+    const double half = width_ / 2.0;
+    const QPointF across =
+        std::abs(run.x()) >= std::abs(run.y()) ? QPointF(0, half) : QPointF(half, 0);
+    const QPointF shift = across - QPointF(pos());
+    painter.drawLine(QPointF(from_) + shift, QPointF(to_) + shift);
 }
 
 VbPictureBox::VbPictureBox(QWidget *parent) : QFrame(parent) {
@@ -184,8 +213,17 @@ VbImage *AddImage(QWidget *parent, const char *name, const ImageDesign &design) 
     auto *image = new VbImage(parent);
     image->setObjectName(QString::fromLatin1(name));
     image->setGeometry(design.at.toPixels());
+    image->setBorder(design.border);
     image->setPicture(design.picture);
     image->setTag(design.tag);
     image->setVisible(design.visible);
     return image;
+}
+
+VbLine *AddLine(QWidget *parent, const char *name, const LineDesign &design) {
+    auto *line = new VbLine(parent, QPoint(design.x1 / 15, design.y1 / 15),
+                            QPoint(design.x2 / 15, design.y2 / 15), design.color, design.width);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setAccessibleName(QString::fromLatin1(name));
+    return line;
 }

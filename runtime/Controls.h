@@ -69,6 +69,10 @@ public:
     void setTag(const QString &tag) { tag_ = tag; }
     void setPicture(const QPixmap &picture);
 
+    // A single-line border with a pixel of room inside it: the box is then
+    // four pixels wider and higher than its picture.
+    void setBorder(bool on);
+
 signals:
     void clicked();
 
@@ -107,6 +111,23 @@ private:
     QPixmap picture_;
 };
 
+// A line drawn between two points, taking neither clicks nor the focus.
+class VbLine : public QWidget {
+public:
+    VbLine(QWidget *parent, QPoint from, QPoint to, quint32 color, int width);
+
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint from_, to_; // in the parent's pixels
+    quint32 color_;
+    int width_;
+};
+
 // Design records: one per control, as the windows' designs list them.
 struct LabelDesign {
     QString caption;
@@ -127,14 +148,23 @@ struct ButtonDesign {
 struct ImageDesign {
     Twips at;
     QPixmap picture;
-    QString tag;
+    QString tag{};
     bool visible = true;
+    bool border = false;
+};
+
+// A line from (x1, y1) to (x2, y2) in twips; its width is in pixels.
+struct LineDesign {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    quint32 color = VbColors::WindowText;
+    int width = 1;
 };
 
 VbLabel *AddLabel(QWidget *parent, const char *name, const LabelDesign &design);
 QPushButton *AddButton(QWidget *parent, const char *name, const ButtonDesign &design);
 QRadioButton *AddOption(QWidget *parent, const char *name, const ButtonDesign &design);
 VbImage *AddImage(QWidget *parent, const char *name, const ImageDesign &design);
+VbLine *AddLine(QWidget *parent, const char *name, const LineDesign &design);
 
 // Fills the widget's background with a colour and sets its text colour.
 void Paint(QWidget *widget, quint32 back, quint32 fore);

@@ -38,10 +38,13 @@ void FrameWindow::showChild(Window *child) {
     sub->setObjectName(QString::fromLatin1(child->name()) + QStringLiteral("Holder"));
     if (!isVisible())
         showMaximized();
-    if (child->opensMaximised())
+    if (child->opensMaximised()) {
         sub->showMaximized();
-    else
+    } else {
         sub->show();
+        if (child->hasFixedFrame())
+            sub->setFixedSize(sub->size());
+    }
     area_->setActiveSubWindow(sub);
     sub->raise();
     refreshMenu();

@@ -21,6 +21,8 @@ public:
     // A child window of the frame is shown inside it as soon as it is loaded.
     virtual bool isFrameChild() const { return false; }
     virtual bool opensMaximised() const { return false; }
+    // A fixed dialog frame: the child window cannot be resized.
+    virtual bool hasFixedFrame() const { return false; }
 
     // Menu entries that replace the frame's own while this window is the
     // active child; none by default.

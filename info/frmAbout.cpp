@@ -1,0 +1,124 @@
+#include "frmAbout.h"
+
+#include "Controls.h"
+#include "MakerSettings.h"
+#include "Picture.h"
+#include "Platform.h"
+#include "SysInfoLauncher.h"
+#include "VersionText.h"
+#include "frmWelcome.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr quint32 Black = 0x00000000;
+constexpr quint32 Blue = 0x00FF0000;
+constexpr quint32 Grey = 0x00808080;
+constexpr quint32 White = 0x00FFFFFF;
+constexpr quint32 LightGrey = 0x00C0C0C0;
+
+} // namespace
+
+frmAbout::frmAbout() {
+    setObjectName(QString::fromLatin1(Name));
+    setWindowTitle(QStringLiteral("About Project1"));
+    // The frame places the box; its client area has the designed size.
+    setFixedSize(Twips{45, 330, 5865, 4125}.toPixels().size());
+    Paint(this, VbColors::ButtonFace, VbColors::ButtonText);
+
+    picIcon = new VbPictureBox(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAccessibleName(QStringLiteral("picIcon"));
+    picIcon->move(Twips{120, 240}.toPixels().topLeft());
+    Paint(picIcon, LightGrey, VbColors::ButtonText);
+    picIcon->setPicture(BuiltInPicture(QStringLiteral("about-logo.bmp")), true);
+
+    lblTitle = AddLabel(this, "lblTitle",
+                        {.caption = QStringLiteral("Application Title"),
+                         .at = {1650, 240, 3135, 480},
+                         .fore = Black});
+    lblVersion = AddLabel(this, "lblVersion",
+                          {.caption = QStringLiteral("Version"), .at = {1650, 780, 4095, 225}});
+    lblDescription = AddLabel(this, "lblDescription",
+                              {.caption = QStringLiteral("App Description"),
+                               .at = {1650, 1125, 2895, 1050},
+                               .fore = Black});
+    lblLink = AddLabel(this, "lblLink",
+                       {.caption = QStringLiteral("Label1"), .at = {1560, 2400, 3135, 255}});
+    lblLink->setCursor(Qt::ArrowCursor);
+    lblDisclaimer = AddLabel(this, "lblDisclaimer", {.caption = {}, .at = {255, 2880, 3870, 825}});
+
+    // An etched separator: the grey line lies over the white one.
+    Line1[0] = AddLine(this, "Line1_0",
+                       {.x1 = 240, .y1 = 2760, .x2 = 5657, .y2 = 2760, .color = White, .width = 2});
+    Line1[1] = AddLine(this, "Line1_1",
+                       {.x1 = 225, .y1 = 2760, .x2 = 5657, .y2 = 2760, .color = Grey, .width = 1});
+
+    // OK comes first in the tab order, so it has the focus when the box opens.
+    cmdOK =
+        AddButton(this, "cmdOK", {.caption = QStringLiteral("OK"), .at = {4245, 2880, 1467, 345}});
+    cmdOK->setDefault(true);
+    cmdSysInfo =
+        AddButton(this, "cmdSysInfo",
+                  {.caption = QStringLiteral("&System Info..."), .at = {4260, 3315, 1452, 345}});
+
+    OnEvent(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    OnEvent(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+    OnEvent(lblLink, &VbLabel::clicked, this, [this] { lblLink_Click(); });
+}
+
+void frmAbout::Load() {
+    UnloadWindow<frmWelcome>();
+    lblVersion->setCaption(VersionText());
+    lblTitle->setCaption(AppTitle());
+    setWindowTitle(QStringLiteral("About ") + AppTitle());
+    lblDescription->setCaption(Maker::CopyrightLine + QStringLiteral("\r\n\r\n") +
+                               Maker::AddressName + QStringLiteral("\r\n") + Maker::AddressStreet +
+                               QStringLiteral("\r\n") + Maker::AddressCity);
+    lblDisclaimer->setCaption(Maker::DistributionNotice);
+    lblLink->setAutoSize(true);
+    lblLink->setCaption(Maker::WebAddress);
+    lblLink->setForeColor(Blue);
+    QFont underlined = lblLink->font();
+    underlined.setUnderline(true);
+    lblLink->setFont(underlined);
+}
+
+void frmAbout::cmdOK_Click() {
+    UnloadWindow<frmAbout>();
+    LoadWindow<frmWelcome>();
+}
+
+void frmAbout::cmdSysInfo_Click() {
+    StartSysInfoFromAbout();
+}
+
+// The address opened is always the one the link shows.
+void frmAbout::lblLink_Click() {
+    OpenLink(lblLink->caption());
+}
+
+// What the shell makes of the address is its own business: nothing is
+// reported back.
+void frmAbout::OpenLink(const QString &address) {
+    OpenWebAddress(address);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        cmdOK->click();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Enter acts on the button that has the focus, and on OK otherwise.
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        (focused && isAncestorOf(focused) ? focused : cmdOK)->click();
+        return;
+    }
+    default:
+        ChildWindow::keyPressEvent(event);
+    }
+}
