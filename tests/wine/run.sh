@@ -22,7 +22,11 @@ install_missing() {
             break
         fi
     done
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    local log
+    if ! log=$(apt-get install -y -qq --no-install-recommends "${missing[@]}" 2>&1); then
+        echo "$log" >&2
+        return 1
+    fi
 }
 install_missing
 
