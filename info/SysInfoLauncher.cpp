@@ -2,8 +2,16 @@
 
 #include "Notice.h"
 #include "Platform.h"
+#include "start_sysinfo.h"
 
+#include <QFileInfo>
 #include <QString>
+
+#ifdef _WIN32
+#include "windows_registry.h"
+#else
+#include "empty_registry.h"
+#endif
 
 namespace {
 
@@ -13,9 +21,23 @@ QString text(const std::string &bytes) {
 
 } // namespace
 
+Registry &SystemRegistry() {
+#ifdef _WIN32
+    static WindowsRegistry registry;
+#else
+    static EmptyRegistry registry;
+#endif
+    return registry;
+}
+
 void StartSysInfoFromAbout() {
     const SysInfoHost host{
-        .fileExists = [](const std::string &path) { return FileExists(text(path)); },
+        .fileExists =
+            [](const std::string &path) {
+                return FileExists(text(path))
+                           ? QFileInfo(text(path)).fileName().toLocal8Bit().toStdString()
+                           : std::string();
+            },
         .startProgram = [](const std::string &program) { StartProgram(text(program)); },
         .showNotice = [](const std::string &notice) { ShowNotice(text(notice)); },
     };
