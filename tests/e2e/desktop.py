@@ -96,6 +96,12 @@ class Display:
         self.xdotool("key", "--clearmodifiers", *keys)
         time.sleep(0.2)
 
+    def screenshot_file(self, name):
+        """Saves the screen as a PNG for a failure report and gives its path."""
+        path = os.path.join(tempfile.gettempdir(), f"torvel-e2e-{name}.png")
+        subprocess.run(["import", "-window", "root", path], env=self.env)
+        return path
+
     def screenshot(self, save_as=None):
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                               capture_output=True, check=True).stdout

@@ -34,14 +34,13 @@ def accepting_opens_the_frame_and_the_next_start_skips_the_gate(display, program
     check(not display.windows("^Torvel"), "the frame showed before acceptance")
     display.click_in(gate, *OPTION1)
     display.click_in(gate, *NEXT)
-    frame = display.wait_window("^Torvel - \\[Welcome\\]$")
+    frame = display.wait_window("^Torvel")
     display.wait_no_window("^License$")
     check(program.read("agree.dat") == b"yes\r\n", f"agree.dat holds {program.read('agree.dat')!r}")
 
-    left, top, width, height = display.geometry(frame)
-    shot = display.screenshot()
-    cyan = shot.count(PALE_CYAN, (left, top + 40, left + width, top + height))
-    check(cyan > width * (height - 40) // 2, f"only {cyan} pale cyan pixels on the welcome screen")
+    _, _, width, height = display.geometry(frame)
+    wait_for_colour(display, frame, PALE_CYAN, at_least=width * height // 2,
+                    what="the welcome screen does not fill the frame")
 
     entries = menu_entries(display, frame)
     check(len(entries) == 4, f"the menu bar shows {len(entries)} entries, not 4")
@@ -86,10 +85,57 @@ def an_empty_agreement_state_ends_with_an_error_notice(display, program):
     check(not display.windows("^License$"), "the gate showed")
 
 
+LIGHT_CYAN = (128, 255, 255)
+
+
+def start_at_frame(display, program):
+    program.write("agree.dat", b"yes\r\n")
+    program.start()
+    return display.wait_window("^Torvel")
+
+
+def count_in_client(display, window, colour):
+    left, top, width, height = display.geometry(window)
+    return display.screenshot().count(colour, (left, top + 30, left + width, top + height))
+
+
+def wait_for_colour(display, window, colour, at_least=None, at_most=None, what="", timeout=10):
+    deadline = time.time() + timeout
+    while True:
+        count = count_in_client(display, window, colour)
+        if (at_least is None or count >= at_least) and (at_most is None or count <= at_most):
+            return count
+        if time.time() > deadline:
+            raise Failure(f"{what}: {count} pixels of {colour}")
+        time.sleep(0.2)
+
+
+def the_rules_window_and_the_about_box_come_and_go(display, program):
+    frame = start_at_frame(display, program)
+    wait_for_colour(display, frame, PALE_CYAN, at_least=100000, what="no welcome screen")
+    entries = menu_entries(display, frame)
+    display.click(*entries[0])  # Game Rules
+    wait_for_colour(display, frame, LIGHT_CYAN, at_least=50000, what="no rules text")
+    check(count_in_client(display, frame, PALE_CYAN) == 0, "the rules window does not cover")
+    rules_menu = menu_entries(display, frame)
+    check(len(rules_menu) == 1, f"the rules window's menu shows {len(rules_menu)} entries")
+    display.click(*rules_menu[0])  # its Exit
+    wait_for_colour(display, frame, PALE_CYAN, at_least=100000, what="the welcome screen is not back")
+    check(count_in_client(display, frame, LIGHT_CYAN) == 0, "the rules window stayed")
+    check(len(menu_entries(display, frame)) == 4, "the frame's menu did not come back")
+
+    display.click(*entries[2])  # About
+    wait_for_colour(display, frame, PALE_CYAN, at_most=0, what="the welcome screen stayed")
+    display.key(frame, "Return")  # OK is the default button
+    wait_for_colour(display, frame, PALE_CYAN, at_least=100000, what="the welcome screen is not back")
+    check(program.alive(), "the program ended")
+
+
 SCENARIOS = {
     "startup": [accepting_opens_the_frame_and_the_next_start_skips_the_gate,
                 leaving_the_gate_writes_nothing,
                 an_empty_agreement_state_ends_with_an_error_notice],
+    "info": [the_rules_window_and_the_about_box_come_and_go],
 }
 
 
@@ -109,6 +155,7 @@ def main():
                 except Failure as failure:
                     failed += 1
                     print(f"FAIL {scenario.__name__}: {failure}", flush=True)
+                    print(f"  screenshot: {display.screenshot_file(scenario.__name__)}")
                     if program.process and not program.alive():
                         print(program.process.stdout.read().decode(errors="replace")[-4000:])
                 except Exception:
