@@ -101,7 +101,11 @@ void SharedFile::OpenForWriting(const QString &path) {
                            info.isDir() ? QStringLiteral("It is a folder")
                                         : QStringLiteral("Permission denied"));
     auto writer = std::make_unique<QSaveFile>(path);
-    if (!writer->open(QIODevice::WriteOnly))
+    // Unbuffered, so that a failed write (a full disk) reaches QSaveFile at
+    // once: a write that only fails when commit() flushes the buffer goes
+    // unnoticed there, and the empty new file replaces the old one
+    // (QTBUG-75077).
+    if (!writer->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
                            writer->errorString());
     writer_ = std::move(writer);

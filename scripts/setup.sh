@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick python3 util-linux)
+    packages+=(libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick python3 util-linux mount
+               clang libclang-rt-dev)
 fi
 
 missing=()

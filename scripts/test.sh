@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite on the normal build, then
-# again on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# again on a build with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# a short fuzzing run of the readers of outside bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -18,6 +19,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 (cd build-asan && ctest --output-on-failure -j"$jobs")
+
+echo "== Fuzzing"
+bash tests/fuzz/run.sh 30
 
 echo "== System Information launcher on Windows, under wine"
 bash tests/wine/run.sh

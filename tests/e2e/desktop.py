@@ -14,6 +14,10 @@ class Failure(AssertionError):
     pass
 
 
+class Skip(Exception):
+    """A scenario that cannot run here; the reason says why."""
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)

@@ -7,14 +7,11 @@ import sys
 import time
 import traceback
 
-from desktop import Display, Failure, Program, check
+import faults
+from desktop import Display, Failure, Program, Skip, check
+from gate import CANCEL, NEXT, OPTION1, start_at_gate
 
 PALE_CYAN = (192, 255, 255)
-
-# Places in the licence window's client area, in pixels.
-OPTION1 = (368, 448)
-NEXT = (364, 516)
-CANCEL = (508, 516)
 
 
 def menu_entries(display, frame):
@@ -22,11 +19,6 @@ def menu_entries(display, frame):
     left, top, width, _ = display.geometry(frame)
     runs = display.screenshot().dark_runs((left, top + 1, left + min(width, 600), top + 18))
     return [((a + b) // 2, top + 10) for a, b in runs]
-
-
-def start_at_gate(display, program):
-    program.start()
-    return display.wait_window("^License$")
 
 
 def accepting_opens_the_frame_and_the_next_start_skips_the_gate(display, program):
@@ -71,18 +63,6 @@ def leaving_the_gate_writes_nothing(display, program):
         check(status == 0, f"{way} ended with status {status}: {output}")
         check(program.read("agree.dat") == b"no\r\n", f"{way} changed agree.dat")
         check(not display.windows("^Torvel"), f"{way} opened the frame")
-
-
-def an_empty_agreement_state_ends_with_an_error_notice(display, program):
-    program.write("agree.dat", b"")
-    program.start()
-    notice = display.wait_window("^Torvel$")
-    check(program.alive(), "the program ended before its notice was dismissed")
-    display.key(notice, "Return")
-    status, output = program.wait_exit()
-    check(status != 0, "an empty agree.dat ended with status 0")
-    check(program.read("agree.dat") == b"", "agree.dat was written")
-    check(not display.windows("^License$"), "the gate showed")
 
 
 LIGHT_CYAN = (128, 255, 255)
@@ -133,9 +113,9 @@ def the_rules_window_and_the_about_box_come_and_go(display, program):
 
 SCENARIOS = {
     "startup": [accepting_opens_the_frame_and_the_next_start_skips_the_gate,
-                leaving_the_gate_writes_nothing,
-                an_empty_agreement_state_ends_with_an_error_notice],
+                leaving_the_gate_writes_nothing],
     "info": [the_rules_window_and_the_about_box_come_and_go],
+    "faults": faults.SCENARIOS,
 }
 
 
@@ -152,6 +132,8 @@ def main():
                     scenario(display, program)
                     passed += 1
                     print(f"PASS {scenario.__name__}", flush=True)
+                except Skip as why:
+                    print(f"SKIP {scenario.__name__}: {why}", flush=True)
                 except Failure as failure:
                     failed += 1
                     print(f"FAIL {scenario.__name__}: {failure}", flush=True)

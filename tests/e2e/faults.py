@@ -1,0 +1,81 @@
+"""Untrapped failures of the real program: each shows its error notice, and
+once that is dismissed the program ends with a non-zero exit status, not by a
+signal, leaving its files as they were."""
+
+import contextlib
+import os
+import subprocess
+
+from desktop import Skip, check
+from gate import NEXT, OPTION1, start_at_gate
+
+
+def folder_contents(program):
+    """Every data file of the program folder and its bytes."""
+    contents = {}
+    for name in sorted(os.listdir(program.folder)):
+        path = program.path(name)
+        contents[name] = program.read(name) if os.path.isfile(path) else "<folder>"
+    contents.pop("torvel")
+    return contents
+
+
+def dismiss_notice_and_end(display, program, what):
+    """Waits for the error notice, answers it with Return and returns once
+    the program has ended with a failure status."""
+    notice = display.wait_window("^Torvel$")
+    check(program.alive(), f"{what}: the program ended before its notice was dismissed")
+    display.key(notice, "Return")
+    status, output = program.wait_exit()
+    check(status > 0, f"{what}: ended with status {status} "
+                      f"({'a signal' if status < 0 else 'success'}): {output}")
+    check(not display.windows("^Torvel"), f"{what}: a window stayed or the frame showed")
+
+
+@contextlib.contextmanager
+def read_only(path):
+    """`path` made read-only in place by a bind mount; root writes through
+    file permissions, so nothing less is real for a test run as root."""
+    if os.geteuid() != 0:
+        raise Skip("a read-only place needs a mount, and mounting needs root")
+    for args in (["--bind", path, path], ["-o", "remount,bind,ro", path]):
+        result = subprocess.run(["mount", *args], capture_output=True, text=True)
+        if result.returncode != 0:
+            subprocess.run(["umount", "--lazy", path], capture_output=True)
+            raise Skip(f"cannot mount: {result.stderr.strip()}")
+    try:
+        yield
+    finally:
+        subprocess.run(["umount", "--lazy", path], check=True)
+
+
+def a_file_that_cannot_be_read_at_start_ends_with_a_notice(display, program):
+    licence = program.read("license.txt")
+    cases = [("agree.dat missing", "agree.dat", b""),
+             ("agree.dat empty", None, b""),
+             ("license.txt missing", "license.txt", b"no\r\n")]
+    for what, missing, agreement in cases:
+        program.write("agree.dat", agreement)
+        program.write("license.txt", licence)
+        if missing:
+            os.remove(program.path(missing))
+        before = folder_contents(program)
+        program.start()
+        dismiss_notice_and_end(display, program, what)
+        check(not display.windows("^License$"), f"{what}: the gate showed")
+        check(folder_contents(program) == before, f"{what}: the program folder changed")
+
+
+def an_agreement_state_that_cannot_be_written_ends_with_a_notice(display, program):
+    before = folder_contents(program)
+    with read_only(program.folder):
+        gate = start_at_gate(display, program)
+        display.click_in(gate, *OPTION1)
+        display.click_in(gate, *NEXT)
+        dismiss_notice_and_end(display, program, "a read-only program folder")
+        check(folder_contents(program) == before, "the program folder changed")
+    check(program.read("agree.dat") == b"no\r\n", "agree.dat changed")
+
+
+SCENARIOS = [a_file_that_cannot_be_read_at_start_ends_with_a_notice,
+             an_agreement_state_that_cannot_be_written_ends_with_a_notice]
