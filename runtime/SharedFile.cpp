@@ -5,10 +5,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The system's reason why a file cannot be written.
+QString whyNotWritable(const QString &path) {
+#ifdef Q_OS_UNIX
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+#else
+    Q_UNUSED(path);
+#endif
+    return QStringLiteral("Permission denied");
+}
 
 } // namespace
 
@@ -98,8 +114,7 @@ void SharedFile::OpenForWriting(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && (info.isDir() || !info.isWritable()))
         throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
-                           info.isDir() ? QStringLiteral("It is a folder")
-                                        : QStringLiteral("Permission denied"));
+                           info.isDir() ? QStringLiteral("It is a folder") : whyNotWritable(path));
     auto writer = std::make_unique<QSaveFile>(path);
     // Unbuffered, so that a failed write (a full disk) reaches QSaveFile at
     // once: a write that only fails when commit() flushes the buffer goes
