@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "CommandButton.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -92,12 +94,19 @@ VbImage::VbImage(QWidget *parent) : QLabel(parent) {
 
 void VbImage::setPicture(const QPixmap &picture) {
     setPixmap(picture);
-    if (!picture.isNull())
+    // Even a resize to the same size makes Qt work out again which parts of
+    // the window are covered; a board repainting cell after cell pays for it.
+    if (!picture.isNull() && picture.size() != size())
         resize(picture.size());
+    // A picture without transparency covers the whole image, so nothing behind
+    // it needs painting when it changes.
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
 }
 
+void VbImage::mousePressEvent(QMouseEvent *event) { event->accept(); }
+
 void VbImage::mouseReleaseEvent(QMouseEvent *event) {
-    QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (releasedInside(this, event))
         emit clicked();
 }
@@ -170,7 +179,7 @@ Button *addButton(QWidget *parent, const char *name, const ButtonDesign &design)
 } // namespace
 
 QPushButton *AddButton(QWidget *parent, const char *name, const ButtonDesign &design) {
-    auto *button = addButton<QPushButton>(parent, name, design);
+    auto *button = addButton<VbCommandButton>(parent, name, design);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
