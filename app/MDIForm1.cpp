@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "Controls.h"
+#include "Form1.h"
 #include "Module1.h"
 #include "VersionText.h"
 #include "frmWelcome.h"
@@ -53,7 +54,7 @@ void MDIForm1::Load() {
 
 // The rules window, the board and the About box come with their own windows.
 void MDIForm1::xover_Click() {}
-void MDIForm1::xstart_Click() {}
+void MDIForm1::xstart_Click() { LoadWindow<Form1>(); }
 void MDIForm1::xabout_Click() {}
 
 void MDIForm1::xexit_Click() { EndProgram(); }
