@@ -2,6 +2,8 @@
 
 #include "Colors.h"
 #include "Controls.h"
+#include "MenuEntry.h"
+#include "Form1.h"
 #include "Form2.h"
 #include "Module1.h"
 #include "VersionText.h"
@@ -11,16 +13,6 @@
 #include <QAction>
 #include <QIcon>
 #include <QMdiArea>
-
-namespace {
-
-QAction *menuEntry(QObject *owner, const char *name, const QString &caption) {
-    auto *action = new QAction(caption, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-} // namespace
 
 MDIForm1::MDIForm1() {
     setObjectName(QString::fromLatin1(Name));
@@ -33,10 +25,10 @@ MDIForm1::MDIForm1() {
     childArea()->setBackground(VbColor(VbColors::AppWorkspace));
     resize(Twips{0, 0, 4680, 3090}.toPixels().size());
 
-    xover = menuEntry(this, "xover", QStringLiteral("Game Rules"));
-    xstart = menuEntry(this, "xstart", QStringLiteral("Start"));
-    xabout = menuEntry(this, "xabout", QStringLiteral("About"));
-    xexit = menuEntry(this, "xexit", QStringLiteral("Exit"));
+    xover = MenuEntry(this, "xover", QStringLiteral("Game Rules"));
+    xstart = MenuEntry(this, "xstart", QStringLiteral("Start"));
+    xabout = MenuEntry(this, "xabout", QStringLiteral("About"));
+    xexit = MenuEntry(this, "xexit", QStringLiteral("Exit"));
     setOwnMenu({xover, xstart, xabout, xexit});
 
     OnEvent(xover, &QAction::triggered, this, [this] { xover_Click(); });
@@ -54,10 +46,7 @@ void MDIForm1::Load() {
 }
 
 void MDIForm1::xover_Click() { LoadWindow<Form2>(); }
-
-// The board comes with its own window.
-void MDIForm1::xstart_Click() {}
-
+void MDIForm1::xstart_Click() { LoadWindow<Form1>(); }
 void MDIForm1::xabout_Click() { LoadWindow<frmAbout>(); }
 
 void MDIForm1::xexit_Click() { EndProgram(); }

@@ -1,12 +1,67 @@
 #pragma once
 
-// The program's shared module: values that live from start to end.
+#include "ArmyCode.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// What CurrentPicture holds once it is set: the number 0 while no army has
+// been chosen, otherwise the bare file name of the current army's picture.
+class ArmyPicture {
+  public:
+    static ArmyPicture Zero() { return ArmyPicture(); }
+    static ArmyPicture File(const QString &name) { return ArmyPicture(name); }
+
+    bool isZero() const { return !fileName_.has_value(); }
+    // Only for a picture that is not the number 0.
+    const QString &fileName() const { return *fileName_; }
+
+    bool operator==(const ArmyPicture &) const = default;
+
+  private:
+    ArmyPicture() = default;
+    explicit ArmyPicture(const QString &name) : fileName_(name) {}
+
+    std::optional<QString> fileName_;
+};
+
+// The program's shared module: values that live from start to end. A value
+// that has never been set is empty (std::nullopt) and reads as 0.
 struct Module1Variables {
     // Seconds that WaitSeconds waits; the frame sets it when it loads.
     int WaitDuration = 0;
+
+    // The game state; only the board window reads or writes it.
+    std::optional<ArmyPicture> CurrentPicture;
+    std::optional<int> BlackCount;
+    std::optional<int> YellowCount;
+    std::optional<ArmyCode> CurrentArmy;
+    std::optional<int> PlayCount;
+
+    // What the two fill routines work on; ListSize must be an even number from
+    // 2 to 200 for a fill to do anything.
+    int ListSize = 0;
+    int HalfSize = 0;
+    std::array<int, 101> RandomListA{};
+    std::array<int, 101> RandomListB{};
 };
 
 extern Module1Variables Module1;
 
 // A fresh module, as at program start.
 void ResetModule1();
+
+// An empty value reads as 0.
+inline int ValueOf(const std::optional<int> &value) {
+    return value.value_or(0);
+}
+
+// Returns once WaitDuration seconds have passed, letting the windows handle
+// their events meanwhile.
+void WaitSeconds();
+
+// Fill slots 1 to ListSize / 2 of RandomListA (or B) with the numbers 1 to
+// ListSize / 2, each once, in random order.
+void FillRandomA();
+void FillRandomB();

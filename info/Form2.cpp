@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "Controls.h"
+#include "MenuEntry.h"
 #include "Picture.h"
 #include "RulesText.h"
 
@@ -31,8 +32,7 @@ Form2::Form2() {
     Image2->setAccessibleName(QStringLiteral("Image2"));
     Image1->setAccessibleName(QStringLiteral("Image1"));
 
-    xexit = new QAction(QStringLiteral("Exit"), this);
-    xexit->setObjectName(QStringLiteral("xexit"));
+    xexit = MenuEntry(this, "xexit", QStringLiteral("Exit"));
     OnEvent(xexit, &QAction::triggered, this, [this] { xexit_Click(); });
 }
 

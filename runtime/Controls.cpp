@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "CommandButton.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -94,8 +96,17 @@ void VbImage::setPicture(const QPixmap &picture) {
     setPixmap(picture);
     if (!picture.isNull()) {
         const int around = 2 * (frameWidth() + margin());
-        resize(picture.size() + QSize(around, around));
+        const QSize wanted = picture.size() + QSize(around, around);
+        // Even a resize to the same size makes Qt work out again which parts
+        // of the window are covered; a board repainting cell after cell pays
+        // for it.
+        if (wanted != size())
+            resize(wanted);
     }
+    // A picture without transparency and without a border round it covers the
+    // whole image, so nothing behind it needs painting when it changes.
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel() &&
+                                              frameWidth() == 0 && margin() == 0);
 }
 
 void VbImage::setBorder(bool on) {
@@ -105,8 +116,10 @@ void VbImage::setBorder(bool on) {
     setPicture(pixmap());
 }
 
+void VbImage::mousePressEvent(QMouseEvent *event) { event->accept(); }
+
 void VbImage::mouseReleaseEvent(QMouseEvent *event) {
-    QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (releasedInside(this, event))
         emit clicked();
 }
@@ -199,7 +212,7 @@ Button *addButton(QWidget *parent, const char *name, const ButtonDesign &design)
 } // namespace
 
 QPushButton *AddButton(QWidget *parent, const char *name, const ButtonDesign &design) {
-    auto *button = addButton<QPushButton>(parent, name, design);
+    auto *button = addButton<VbCommandButton>(parent, name, design);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -77,6 +77,9 @@ signals:
     void clicked();
 
 protected:
+    // The image takes its clicks for itself: they go no further to the window
+    // around it.
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -1,9 +1,26 @@
 #include "FrameWindow.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+
+namespace {
+
+// A control whose size hint changes (a label given a new caption, a cell a new
+// picture) asks its window for a layout. Left alone, the request would make
+// the child's holder measure its title bar again on every such change. A
+// layout of the child's own sees the request before any event filter does.
+class NoLayoutRequests : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override {
+        return event->type() == QEvent::LayoutRequest;
+    }
+};
+
+} // namespace
 
 FrameWindow::FrameWindow() : area_(new QMdiArea(this)) {
     setCentralWidget(area_);
@@ -34,6 +51,8 @@ void FrameWindow::showChild(Window *child) {
     QWidget *content = child->widget();
     // The child's own flags say which title-bar buttons it has.
     QMdiSubWindow *sub = area_->addSubWindow(content, content->windowFlags());
+    // Installed after the holder's own filter, so it sees the events first.
+    content->installEventFilter(new NoLayoutRequests(content));
     sub->setWindowTitle(content->windowTitle());
     sub->setObjectName(QString::fromLatin1(child->name()) + QStringLiteral("Holder"));
     if (!isVisible())

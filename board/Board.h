@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Controls.h"
+
+#include <QPixmap>
+#include <QString>
+
+// The board: 27 columns by 18 rows of cells, numbered in row order from the
+// top-left cell.
+inline constexpr int BoardColumns = 27;
+inline constexpr int BoardRows = 18;
+inline constexpr int CellCount = BoardColumns * BoardRows;
+
+// Where cell `index` lies on the board window, in twips: the cells abut.
+Twips CellPlace(int index);
+
+// A cell picture file of the program folder, read afresh on every call; a
+// missing or unreadable file is a RunTimeError naming it.
+QPixmap LoadCellPicture(const QString &fileName);

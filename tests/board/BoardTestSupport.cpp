@@ -1,0 +1,71 @@
+#include "BoardTestSupport.h"
+
+#include "Controls.h"
+#include "Form1.h"
+#include "MDIForm1.h"
+#include "Picture.h"
+#include "StartUp.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace {
+
+const QStringList PictureFiles{QStringLiteral("whiteCN.bmp"), QStringLiteral("yellowCN.bmp"),
+                               QStringLiteral("blackCN.bmp")};
+
+QImage comparable(const QImage &picture) {
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+Form1 *OpenBoard(RuntimeFixture &fx) {
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    auto *frame = FindWindow<MDIForm1>();
+    if (!frame)
+        return nullptr;
+    frame->xstart->trigger();
+    return FindWindow<Form1>();
+}
+
+void BoardFixture::setUp() {
+    RuntimeFixture::setUp();
+    const QList<QRgb> colours{qRgb(0xF0, 0xF0, 0xE0), qRgb(0xE0, 0xC0, 0x10),
+                              qRgb(0x20, 0x30, 0x40)};
+    for (int i = 0; i < PictureFiles.size(); ++i) {
+        QImage image(34, 34, QImage::Format_RGB888);
+        image.fill(colours[i]);
+        QVERIFY(image.save(path(PictureFiles[i]), "BMP"));
+    }
+}
+
+QString PictureShown(RuntimeFixture &fx, const VbImage *image) {
+    const QImage shown = comparable(image->pixmap().toImage());
+    for (const QString &file : PictureFiles) {
+        if (shown == comparable(QImage(fx.path(file))))
+            return file;
+        if (shown == comparable(BuiltInPicture(file).toImage()))
+            return QStringLiteral("built-in ") + file;
+    }
+    return QStringLiteral("other");
+}
+
+QString BoardByTags(const Form1 *board) {
+    QString rows;
+    for (int i = 0; i < CellCount; ++i) {
+        const int code = board->Image6[i]->tag().toInt();
+        rows += code == static_cast<int>(ArmyCode::Yellow)  ? QLatin1Char('Y')
+                : code == static_cast<int>(ArmyCode::Black) ? QLatin1Char('B')
+                : code == static_cast<int>(ArmyCode::Empty) ? QLatin1Char('.')
+                                                            : QLatin1Char('?');
+        if (i % BoardColumns == BoardColumns - 1 && i + 1 < CellCount)
+            rows += QLatin1Char('\n');
+    }
+    return rows;
+}
+
+void Click(QWidget *widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}

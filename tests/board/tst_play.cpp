@@ -1,0 +1,380 @@
+#include "ArmyChoice.h"
+#include "BoardTestSupport.h"
+#include "Controls.h"
+#include "Form1.h"
+#include "Module1.h"
+#include "PlayRules.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <random>
+
+// A click on a cell: the no-army check, the turn of ten plays, the nine cases
+// of a play and a picture that cannot be loaded.
+class tst_Play : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { fx.setUp(); }
+    void cleanup() { fx.tearDown(); }
+
+    void aPlayBeforeAnyArmyIsChosenIsRefused();
+    void eachPairOfArmyAndCellPlaysItsCase_data();
+    void eachPairOfArmyAndCellPlaysItsCase();
+    void aTurnHasTenPlaysAndTheEleventhIsRefused();
+    void aDiscClickInTheMiddleOfATurnStartsANewOne();
+    void fivePlaysOnOneCellCountFive();
+    void aPictureThatCannotBeLoadedLeavesThePlayHalfDone_data();
+    void aPictureThatCannotBeLoadedLeavesThePlayHalfDone();
+    void aLongGameKeepsCountsAndLabelsTrue();
+
+  private:
+    void choose(ArmyCode army);
+    void paint(int cell, ArmyCode army);
+
+    Form1 *board = nullptr;
+    BoardFixture fx;
+};
+
+void tst_Play::choose(ArmyCode army) {
+    switch (army) {
+    case ArmyCode::Yellow:
+        Click(board->Image1);
+        break;
+    case ArmyCode::Black:
+        Click(board->Image3);
+        break;
+    case ArmyCode::Empty:
+        board->Image2->clicked(); // hidden: no user reaches it
+        break;
+    }
+}
+
+// Gives a cell a colour by playing on it.
+void tst_Play::paint(int cell, ArmyCode army) {
+    choose(army);
+    Click(board->Image6[cell]);
+}
+
+void tst_Play::aPlayBeforeAnyArmyIsChosenIsRefused() {
+    board = OpenBoard(fx);
+    QVERIFY(board);
+    for (int i : {0, 485}) {
+        Click(board->Image6[i]);
+        QCOMPARE(fx.notices.last().text, QStringLiteral("You must determine which player starts"));
+        QCOMPARE(fx.notices.last().title, QStringLiteral("Torvel"));
+        QCOMPARE(fx.notices.last().kind, NoticeKind::Notice);
+    }
+    QCOMPARE(fx.notices.size(), 2);
+    QVERIFY(!Module1.PlayCount.has_value());
+    QCOMPARE(fx.beeps, 0);
+    for (VbLabel *label : {board->Label1, board->Label2, board->Label4})
+        QCOMPARE(label->caption(), QString());
+    QCOMPARE(board->Image6[0]->tag(), QStringLiteral("2"));
+    QCOMPARE(PictureShown(fx, board->Image6[485]), QStringLiteral("built-in whiteCN.bmp"));
+    QVERIFY(fx.ends.isEmpty());
+}
+
+// The nine pairs. A label that is written shows its count; one that is not
+// keeps the "?" put there before the play. The order of the label writes and
+// of tag and picture is the play's case.
+void tst_Play::eachPairOfArmyAndCellPlaysItsCase_data() {
+    QTest::addColumn<ArmyCode>("army");
+    QTest::addColumn<ArmyCode>("cell");
+    QTest::addColumn<int>("yellowChange");
+    QTest::addColumn<int>("blackChange");
+    QTest::addColumn<QStringList>("labelsInOrder");
+    QTest::addColumn<bool>("tagBeforePicture");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("picture");
+
+    const QStringList yellowFirst{"Label1", "Label2"};
+    const QStringList blackFirst{"Label2", "Label1"};
+    QTest::newRow("Yellow on Yellow")
+        << ArmyCode::Yellow << ArmyCode::Yellow << +1 << 0 << yellowFirst << false << "1"
+        << "yellowCN.bmp";
+    QTest::newRow("Yellow on Empty")
+        << ArmyCode::Yellow << ArmyCode::Empty << +1 << 0 << yellowFirst << false << "1"
+        << "yellowCN.bmp";
+    QTest::newRow("Yellow on Black")
+        << ArmyCode::Yellow << ArmyCode::Black << +1 << -1 << yellowFirst << true << "1"
+        << "yellowCN.bmp";
+    QTest::newRow("Empty on Yellow")
+        << ArmyCode::Empty << ArmyCode::Yellow << -1 << 0 << yellowFirst << true << "2"
+        << "whiteCN.bmp";
+    QTest::newRow("Empty on Empty")
+        << ArmyCode::Empty << ArmyCode::Empty << 0 << 0 << QStringList{} << false << "2"
+        << "whiteCN.bmp";
+    QTest::newRow("Empty on Black")
+        << ArmyCode::Empty << ArmyCode::Black << 0 << -1 << yellowFirst << true << "2"
+        << "whiteCN.bmp";
+    QTest::newRow("Black on Yellow")
+        << ArmyCode::Black << ArmyCode::Yellow << -1 << +1 << yellowFirst << true << "3"
+        << "blackCN.bmp";
+    QTest::newRow("Black on Empty")
+        << ArmyCode::Black << ArmyCode::Empty << 0 << +1 << blackFirst << false << "3"
+        << "blackCN.bmp";
+    QTest::newRow("Black on Black")
+        << ArmyCode::Black << ArmyCode::Black << 0 << +1 << blackFirst << false << "3"
+        << "blackCN.bmp";
+}
+
+void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
+    QFETCH(ArmyCode, army);
+    QFETCH(ArmyCode, cell);
+    QFETCH(int, yellowChange);
+    QFETCH(int, blackChange);
+    QFETCH(QStringList, labelsInOrder);
+    QFETCH(bool, tagBeforePicture);
+    QFETCH(QString, tag);
+    QFETCH(QString, picture);
+
+    board = OpenBoard(fx);
+    QVERIFY(board);
+    Click(board->Command1);
+    // Some cells of both colours, so that no count starts at 0.
+    for (int i : {100, 101})
+        paint(i, ArmyCode::Yellow);
+    for (int i : {200, 201})
+        paint(i, ArmyCode::Black);
+    constexpr int played = 50;
+    if (cell != ArmyCode::Empty)
+        paint(played, cell);
+    choose(army);
+    const QString tagsBefore = BoardByTags(board);
+    const int yellow = ValueOf(Module1.YellowCount);
+    const int black = ValueOf(Module1.BlackCount);
+    const int playsBefore = ValueOf(Module1.PlayCount); // 0 after a disc; the white disc keeps it
+    board->Label1->setCaption(QStringLiteral("?"));
+    board->Label2->setCaption(QStringLiteral("?"));
+
+    Click(board->Image6[played]);
+    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(Module1.PlayCount, playsBefore + 1);
+    QCOMPARE(board->Label4->caption(), QString::number(playsBefore + 1));
+    QCOMPARE(ValueOf(Module1.YellowCount), yellow + yellowChange);
+    QCOMPARE(ValueOf(Module1.BlackCount), black + blackChange);
+    const QString shownYellow = QString::number(yellow + yellowChange);
+    const QString shownBlack = QString::number(black + blackChange);
+    QCOMPARE(board->Label1->caption(), labelsInOrder.contains("Label1") ? shownYellow : "?");
+    QCOMPARE(board->Label2->caption(), labelsInOrder.contains("Label2") ? shownBlack : "?");
+    QCOMPARE(board->Image6[played]->tag(), tag);
+    QCOMPARE(PictureShown(fx, board->Image6[played]), picture);
+    QString tagsAfter = tagsBefore;
+    tagsAfter[played + played / BoardColumns] = tag == "1" ? 'Y' : tag == "3" ? 'B' : '.';
+    QCOMPARE(BoardByTags(board), tagsAfter); // no other cell changed
+
+    // The order the handler follows.
+    QStringList labels;
+    QList<PlayStep> cellSteps;
+    for (PlayStep step : PlayOn(TagText(cell).toInt(), army).steps) {
+        if (step == PlayStep::ShowYellowCount)
+            labels << "Label1";
+        else if (step == PlayStep::ShowBlackCount)
+            labels << "Label2";
+        else
+            cellSteps << step;
+    }
+    QCOMPARE(labels, labelsInOrder);
+    const QList<PlayStep> tagFirst{PlayStep::SetTag, PlayStep::Paint};
+    const QList<PlayStep> pictureFirst{PlayStep::Paint, PlayStep::SetTag};
+    QCOMPARE(cellSteps, tagBeforePicture ? tagFirst : pictureFirst);
+}
+
+void tst_Play::aTurnHasTenPlaysAndTheEleventhIsRefused() {
+    board = OpenBoard(fx);
+    QVERIFY(board);
+    Click(board->Image1);
+    for (int i = 0; i < PlaysPerTurn; ++i) {
+        Click(board->Image6[i]);
+        QCOMPARE(board->Label4->caption(), QString::number(i + 1));
+        QCOMPARE(board->Label1->caption(), QString::number(i + 1));
+    }
+    QVERIFY(fx.notices.isEmpty());
+    const QString tags = BoardByTags(board);
+
+    int beepsAtNotice = -1;
+    fx.onNotice = [&](const RecordedNotice &) { beepsAtNotice = fx.beeps; };
+    Click(board->Image6[20]);
+    QCOMPARE(fx.beeps, 1);
+    QCOMPARE(beepsAtNotice, 1); // the beep sounds before the notice shows
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.notices[0].text, QStringLiteral("Next Player"));
+    QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
+    QCOMPARE(Module1.PlayCount, 0);
+    QCOMPARE(board->Label4->caption(), QStringLiteral("10"));
+    QCOMPARE(board->Label1->caption(), QStringLiteral("10"));
+    QCOMPARE(board->Label2->caption(), QStringLiteral("0"));
+    QCOMPARE(Module1.YellowCount, 10);
+    QCOMPARE(Module1.BlackCount, 0);
+    QCOMPARE(Module1.CurrentArmy, ArmyCode::Yellow);
+    QCOMPARE(BoardByTags(board), tags);
+    QCOMPARE(PictureShown(fx, board->Image6[20]), QStringLiteral("built-in whiteCN.bmp"));
+
+    // The twelfth click plays for the same army again.
+    Click(board->Image6[20]);
+    QCOMPARE(board->Label4->caption(), QStringLiteral("1"));
+    QCOMPARE(board->Image6[20]->tag(), QStringLiteral("1"));
+    QCOMPARE(PictureShown(fx, board->Image6[20]), QStringLiteral("yellowCN.bmp"));
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.beeps, 1);
+    // What the cell paints on screen is its picture, edge to edge.
+    QCOMPARE(board->Image6[20]->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(fx.path("yellowCN.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+void tst_Play::aDiscClickInTheMiddleOfATurnStartsANewOne() {
+    board = OpenBoard(fx);
+    QVERIFY(board);
+    Click(board->Image1);
+    for (int i = 0; i < 7; ++i)
+        Click(board->Image6[i]);
+    QCOMPARE(Module1.PlayCount, 7);
+    Click(board->Image3);
+    QCOMPARE(Module1.PlayCount, 0);
+    QCOMPARE(board->Label4->caption(), QStringLiteral("0"));
+    QCOMPARE(board->Label6->caption(), QStringLiteral("Command BLACK"));
+    for (int i = 0; i < PlaysPerTurn; ++i)
+        Click(board->Image6[i]); // seven taken from yellow, three new
+    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(Module1.YellowCount, 0);
+    QCOMPARE(Module1.BlackCount, 10);
+    QCOMPARE(board->Label1->caption(), QStringLiteral("0"));
+    QCOMPARE(board->Label2->caption(), QStringLiteral("10"));
+
+    // After a refused click the next disc click shows "0" again.
+    Click(board->Image6[11]);
+    QCOMPARE(board->Label4->caption(), QStringLiteral("10"));
+    Click(board->Image3);
+    QCOMPARE(board->Label4->caption(), QStringLiteral("0"));
+}
+
+void tst_Play::fivePlaysOnOneCellCountFive() {
+    board = OpenBoard(fx);
+    QVERIFY(board);
+    Click(board->Image1);
+    Click(board->Command1);
+    for (int i = 0; i < 5; ++i)
+        Click(board->Image6[300]);
+    QCOMPARE(Module1.YellowCount, 5);
+    QCOMPARE(board->Label1->caption(), QStringLiteral("5"));
+    QCOMPARE(board->Label4->caption(), QStringLiteral("5"));
+    QCOMPARE(BoardByTags(board).count('Y'), 1);
+}
+
+// The cell's tag is set before its picture only when it changes hands.
+void tst_Play::aPictureThatCannotBeLoadedLeavesThePlayHalfDone_data() {
+    QTest::addColumn<ArmyCode>("cell");
+    QTest::addColumn<QString>("tagLeft");
+    QTest::addColumn<QString>("pictureLeft");
+    QTest::newRow("taking a black cell") << ArmyCode::Black << "1"
+                                         << "blackCN.bmp";
+    QTest::newRow("an empty cell") << ArmyCode::Empty << "2"
+                                   << "whiteCN.bmp";
+}
+
+void tst_Play::aPictureThatCannotBeLoadedLeavesThePlayHalfDone() {
+    QFETCH(ArmyCode, cell);
+    QFETCH(QString, tagLeft);
+    QFETCH(QString, pictureLeft);
+    board = OpenBoard(fx);
+    QVERIFY(board);
+    Click(board->Command1);
+    paint(9, ArmyCode::Black);
+    if (cell == ArmyCode::Black)
+        paint(10, ArmyCode::Black);
+    Click(board->Image1);
+    QVERIFY(QFile::remove(fx.path("yellowCN.bmp")));
+
+    Click(board->Image6[10]);
+    QCOMPARE(fx.ends, QList<int>{1});
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    QVERIFY2(fx.notices[0].text.contains(fx.path("yellowCN.bmp")), qPrintable(fx.notices[0].text));
+    QCOMPARE(Module1.PlayCount, 1);
+    QCOMPARE(board->Label4->caption(), QStringLiteral("1"));
+    QCOMPARE(Module1.YellowCount, 1);
+    QCOMPARE(Module1.BlackCount, 1); // cell 9, and cell 10 when it was taken
+    QCOMPARE(board->Label1->caption(), QStringLiteral("1"));
+    QCOMPARE(board->Label2->caption(), QStringLiteral("1"));
+    QCOMPARE(board->Image6[10]->tag(), tagLeft);
+    QCOMPARE(PictureShown(fx, board->Image6[10]), pictureLeft);
+
+    Click(board->Image6[11]); // the program has ended: nothing more is handled
+    QCOMPARE(Module1.PlayCount, 1);
+}
+
+// Thousands of plays, disc clicks, draws and resets in a fixed random order.
+// From each Reset on, a count equals the cells of its colour plus the plays
+// its army made on cells already its own; each label shows its count.
+void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
+    std::mt19937 random(20240607);
+    quint64 clock = 1'700'000'000'000'000'000ULL;
+    Runtime::get().outside.clockSeed = [&] { return clock += 1 + random() % 1'000'000; };
+    const auto below = [&](int n) { return static_cast<int>(random() % n); };
+
+    board = OpenBoard(fx);
+    QVERIFY(board);
+    Click(board->Command1);
+    Click(board->Image1);
+    int yellowOnYellow = 0;
+    int blackOnBlack = 0;
+    bool refusedLast = false;
+    int applied = 0, refused = 0, resets = 0;
+
+    for (int step = 0; step < 6000; ++step) {
+        const int roll = below(1000);
+        refusedLast = false;
+        if (roll < 880) {
+            const int index = below(90) * 5 + below(2); // a part of the board, often revisited
+            const QString tagBefore = board->Image6[index]->tag();
+            const auto army = Module1.CurrentArmy;
+            const qsizetype noticesBefore = fx.notices.size();
+            Click(board->Image6[index]);
+            if (fx.notices.size() == noticesBefore) {
+                ++applied;
+                yellowOnYellow += army == ArmyCode::Yellow && tagBefore == "1";
+                blackOnBlack += army == ArmyCode::Black && tagBefore == "3";
+                QCOMPARE(board->Image6[index]->tag(), TagText(*army));
+            } else {
+                ++refused;
+                QCOMPARE(fx.notices.last().text, QStringLiteral("Next Player"));
+                refusedLast = true;
+            }
+        } else if (roll < 930) {
+            choose(ArmyCode::Yellow);
+        } else if (roll < 980) {
+            choose(ArmyCode::Black);
+        } else if (roll < 993) {
+            Click(board->Command2);
+        } else if (roll < 995) {
+            choose(ArmyCode::Empty);
+        } else {
+            Click(board->Command1);
+            yellowOnYellow = blackOnBlack = 0;
+            ++resets;
+        }
+
+        QCOMPARE(board->Label1->caption(), QString::number(ValueOf(Module1.YellowCount)));
+        QCOMPARE(board->Label2->caption(), QString::number(ValueOf(Module1.BlackCount)));
+        QCOMPARE(board->Label4->caption(),
+                 refusedLast ? QStringLiteral("10") : QString::number(ValueOf(Module1.PlayCount)));
+    }
+    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(applied > 4000 && refused > 50 && resets > 3);
+
+    const QString tags = BoardByTags(board);
+    QCOMPARE(ValueOf(Module1.YellowCount), tags.count('Y') + yellowOnYellow);
+    QCOMPARE(ValueOf(Module1.BlackCount), tags.count('B') + blackOnBlack);
+    QCOMPARE(tags.count('?'), 0);
+    for (VbImage *cell : board->Image6) {
+        const QString tag = cell->tag();
+        QCOMPARE(PictureShown(fx, cell), tag == "1"   ? QStringLiteral("yellowCN.bmp")
+                                         : tag == "3" ? QStringLiteral("blackCN.bmp")
+                                                      : QStringLiteral("whiteCN.bmp"));
+    }
+}
+
+QTEST_MAIN(tst_Play)
+#include "tst_play.moc"
