@@ -2,6 +2,7 @@
 #include "BoardTestSupport.h"
 #include "Controls.h"
 #include "Form1.h"
+#include "Form2.h"
 #include "MDIForm1.h"
 #include "Module1.h"
 #include "Platform.h"
@@ -35,6 +36,7 @@ class tst_BoardWindow : public QObject {
     void loadClearsCountsAndTagsButKeepsTurnAndArmy();
     void startWhileTheBoardIsLoadedDoesNothing();
     void exitKeepsTheStateAndStartRebuildsAFreshBoard();
+    void directionsOpensTheRulesOnceAndLeavesTheGameAlone();
 
     void aDiscChoosesItsArmyAndStartsATurn_data();
     void aDiscChoosesItsArmyAndStartsATurn();
@@ -294,6 +296,42 @@ void tst_BoardWindow::exitKeepsTheStateAndStartRebuildsAFreshBoard() {
     QCOMPARE(fx.notices[0].text, QStringLiteral("You must determine which player starts"));
     QCOMPARE(board->Image6[4]->tag(), QStringLiteral("2"));
     QCOMPARE(Module1.PlayCount, 3);
+}
+
+void tst_BoardWindow::directionsOpensTheRulesOnceAndLeavesTheGameAlone() {
+    board = OpenBoard(fx);
+    QVERIFY(board);
+    Click(board->Image3);
+    for (int i : {3, 4, 4})
+        Click(board->Image6[i]);
+    const Module1Variables before = Module1;
+    const QString boardBefore = BoardByTags(board);
+    auto *frame = FindWindow<MDIForm1>();
+
+    board->xdirect->trigger();
+    auto *rules = FindWindow<Form2>();
+    QVERIFY(rules);
+    QCOMPARE(frame->activeChild(), rules);
+    const QString text = rules->Label1->caption();
+
+    // Directions again, with the board in front: nothing moves, nothing is rebuilt.
+    for (QMdiSubWindow *sub : frame->childArea()->subWindowList())
+        if (sub->widget() == board)
+            frame->childArea()->setActiveSubWindow(sub);
+    board->xdirect->trigger();
+    QCOMPARE(FindWindow<Form2>(), rules);
+    QCOMPARE(frame->activeChild(), board);
+    QCOMPARE(rules->Label1->caption(), text);
+
+    rules->xexit->trigger();
+    QCOMPARE(FindWindow<Form2>(), nullptr);
+    QCOMPARE(Module1.PlayCount, before.PlayCount);
+    QCOMPARE(Module1.CurrentArmy, before.CurrentArmy);
+    QCOMPARE(Module1.YellowCount, before.YellowCount);
+    QCOMPARE(Module1.BlackCount, before.BlackCount);
+    QCOMPARE(BoardByTags(board), boardBefore);
+    QCOMPARE(board->Label4->caption(), QStringLiteral("3"));
+    QVERIFY(fx.notices.isEmpty());
 }
 
 void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn_data() {
