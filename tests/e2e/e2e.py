@@ -111,10 +111,80 @@ def the_rules_window_and_the_about_box_come_and_go(display, program):
     check(program.alive(), "the program ended")
 
 
+WHITE, YELLOW, BLACK = (255, 255, 255), (255, 255, 0), (0, 0, 0)
+
+
+def board_origin(display, frame, timeout=10):
+    """The board window's client origin on the screen: found from the top of
+    the last column's first ring, which touches its cell's top edge."""
+    left, top, _, height = display.geometry(frame)
+    x = left + 40 + 34 * 26 + 17
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        shot = display.screenshot()
+        for y in range(top + 20, top + height):
+            if shot.pixel(x, y) == BLACK:
+                return left, y - 66
+        time.sleep(0.2)
+    raise Failure("no board on the screen")
+
+
+def cell_centre(origin, index):
+    row, column = divmod(index, 27)
+    return origin[0] + 40 + 34 * column + 17, origin[1] + 66 + 34 * row + 17
+
+
+def dismiss_notice(display, program):
+    notice = display.wait_window("^Torvel$")
+    check(program.alive(), "the program ended at a notice")
+    display.key(notice, "Return")
+    display.wait_no_window("^Torvel$")
+
+
+def players_paint_cells_in_turns_of_ten(display, program):
+    frame = start_at_frame(display, program)
+    display.click(*menu_entries(display, frame)[1])  # Start
+    origin = board_origin(display, frame)
+    yellow_disc = (origin[0] + 248 + 17, origin[1] + 16 + 17)
+    black_disc = (origin[0] + 760 + 17, origin[1] + 16 + 17)
+
+    display.click(*cell_centre(origin, 0))  # no army chosen yet
+    dismiss_notice(display, program)
+
+    display.click(*yellow_disc)
+    cells = [0, 26, 27, 100, 200, 300, 400, 459, 484, 485]
+    for cell in cells:
+        display.click(*cell_centre(origin, cell))
+    display.click(*cell_centre(origin, 250))  # the eleventh play of the turn
+    dismiss_notice(display, program)
+    shot = display.screenshot()
+    for cell in cells:
+        check(shot.pixel(*cell_centre(origin, cell)) == YELLOW, f"cell {cell} is not yellow")
+    check(shot.pixel(*cell_centre(origin, 250)) == WHITE, "the refused play painted its cell")
+
+    display.click(*black_disc)
+    for cell in (100, 251):
+        display.click(*cell_centre(origin, cell))
+    time.sleep(0.3)
+    shot = display.screenshot()
+    for cell in (100, 251):
+        check(shot.pixel(*cell_centre(origin, cell)) == BLACK, f"cell {cell} is not black")
+    check(shot.pixel(*cell_centre(origin, 200)) == YELLOW, "another cell changed")
+
+    board_menu = menu_entries(display, frame)
+    check(len(board_menu) == 2, f"the board's menu shows {len(board_menu)} entries")
+    display.click(*board_menu[1])  # the board's Exit
+    wait_for_colour(display, frame, PALE_CYAN, at_least=100000, what="the welcome screen is not back")
+    display.click(*menu_entries(display, frame)[3])  # the frame's Exit
+    status, output = program.wait_exit()
+    check(status == 0, f"Exit ended with status {status}: {output}")
+
+
 SCENARIOS = {
     "startup": [accepting_opens_the_frame_and_the_next_start_skips_the_gate,
                 leaving_the_gate_writes_nothing],
     "info": [the_rules_window_and_the_about_box_come_and_go],
+    "board": [players_paint_cells_in_turns_of_ten],
     "faults": faults.SCENARIOS,
 }
 
