@@ -2,9 +2,9 @@
 
 #include "Colors.h"
 #include "Controls.h"
-#include "MenuEntry.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "MenuEntry.h"
 #include "Module1.h"
 #include "VersionText.h"
 #include "frmAbout.h"
@@ -45,8 +45,16 @@ void MDIForm1::Load() {
         welcome->Label5->setCaption(VersionText());
 }
 
-void MDIForm1::xover_Click() { LoadWindow<Form2>(); }
-void MDIForm1::xstart_Click() { LoadWindow<Form1>(); }
-void MDIForm1::xabout_Click() { LoadWindow<frmAbout>(); }
+void MDIForm1::xover_Click() {
+    LoadWindow<Form2>();
+}
+void MDIForm1::xstart_Click() {
+    LoadWindow<Form1>();
+}
+void MDIForm1::xabout_Click() {
+    LoadWindow<frmAbout>();
+}
 
-void MDIForm1::xexit_Click() { EndProgram(); }
+void MDIForm1::xexit_Click() {
+    EndProgram();
+}

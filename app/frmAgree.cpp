@@ -37,8 +37,9 @@ frmAgree::frmAgree() {
     textPalette.setColor(QPalette::Base, VbColor(VbColors::CaptionText));
     Text1->setPalette(textPalette);
 
-    Option1 = AddOption(this, "Option1",
-                        {QStringLiteral("I accept terms of the  License."), {5400, 6600, 2655, 255}});
+    Option1 =
+        AddOption(this, "Option1",
+                  {QStringLiteral("I accept terms of the  License."), {5400, 6600, 2655, 255}});
     Option2 = AddOption(
         this, "Option2",
         {QStringLiteral("I do not accept terms of the  License."), {5400, 6960, 3255, 255}});
@@ -86,4 +87,6 @@ void frmAgree::Command1_Click() {
     LoadWindow<MDIForm1>();
 }
 
-void frmAgree::Command2_Click() { EndProgram(); }
+void frmAgree::Command2_Click() {
+    EndProgram();
+}

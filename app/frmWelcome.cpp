@@ -10,7 +10,9 @@ namespace {
 constexpr quint32 PaleCyan = 0x00FFFFC0;
 
 VbFont titleFont(double points) {
-    return {.family = QStringLiteral("Times New Roman"), .points = points, .bold = true,
+    return {.family = QStringLiteral("Times New Roman"),
+            .points = points,
+            .bold = true,
             .italic = true};
 }
 
@@ -57,4 +59,6 @@ frmWelcome::frmWelcome() {
                        .back = PaleCyan});
 }
 
-void frmWelcome::Load() { Label5->setCaption(VersionText()); }
+void frmWelcome::Load() {
+    Label5->setCaption(VersionText());
+}

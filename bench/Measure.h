@@ -9,17 +9,17 @@ class QWidget;
 
 // Sees a widget being painted.
 class PaintWatch : public QObject {
-  public:
+public:
     explicit PaintWatch(QWidget *widget);
     // Forgets earlier paints.
     void arm() { painted_ = false; }
     // Handles the waiting events until the widget has been painted since arm().
     void waitForPaint();
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-  private:
+private:
     bool painted_ = false;
 };
 

@@ -54,7 +54,7 @@ bool fillProgramFolder(const QTemporaryDir &folder) {
 
 // The floor: bare labels where the board has its cells, in a bare window.
 class BareBoard {
-  public:
+public:
     BareBoard() {
         for (int i = 0; i < CellCount; ++i) {
             auto *label = new QLabel(&window_);
@@ -73,7 +73,7 @@ class BareBoard {
         });
     }
 
-  private:
+private:
     QWidget window_;
     QList<QLabel *> labels_;
     std::unique_ptr<PaintWatch> watch_;

@@ -18,7 +18,7 @@ class VbLabel;
 // The cells form the control array Image6: cell i is Image6[i], with
 // objectName "Image6_<i>" and its index as its accessible name.
 class Form1 : public ChildWindow {
-  public:
+public:
     static constexpr char Name[] = "Form1";
     const char *name() const override { return Name; }
     bool opensMaximised() const override { return true; }
@@ -52,6 +52,6 @@ class Form1 : public ChildWindow {
     QAction *xdirect;
     QAction *xexit;
 
-  private:
+private:
     void chooseArmy(ArmyCode army);
 };

@@ -101,7 +101,9 @@ void Form1::Image6_Click(int index) {
     }
 }
 
-void Form1::xdirect_Click() { LoadWindow<Form2>(); }
+void Form1::xdirect_Click() {
+    LoadWindow<Form2>();
+}
 
 void Form1::xexit_Click() {
     UnloadWindow<Form1>();

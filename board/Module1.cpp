@@ -2,4 +2,6 @@
 
 Module1Variables Module1;
 
-void ResetModule1() { Module1 = Module1Variables{}; }
+void ResetModule1() {
+    Module1 = Module1Variables{};
+}

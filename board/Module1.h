@@ -9,7 +9,7 @@
 // What CurrentPicture holds once it is set: the number 0 while no army has
 // been chosen, otherwise the bare file name of the current army's picture.
 class ArmyPicture {
-  public:
+public:
     static ArmyPicture Zero() { return ArmyPicture(); }
     static ArmyPicture File(const QString &name) { return ArmyPicture(name); }
 
@@ -19,7 +19,7 @@ class ArmyPicture {
 
     bool operator==(const ArmyPicture &) const = default;
 
-  private:
+private:
     ArmyPicture() = default;
     explicit ArmyPicture(const QString &name) : fileName_(name) {}
 

@@ -9,7 +9,7 @@ class VbLabel;
 // The rules window: the rules text, and a piece of the board before and after
 // enclosed territory was converted.
 class Form2 : public ChildWindow {
-  public:
+public:
     static constexpr char Name[] = "Form2";
     const char *name() const override { return Name; }
     bool opensMaximised() const override { return true; }

@@ -11,7 +11,7 @@ class VbPictureBox;
 // The About box: the title, the version, the maker's texts and web address,
 // and a way to the System Information tool.
 class frmAbout : public ChildWindow {
-  public:
+public:
     static constexpr char Name[] = "frmAbout";
     const char *name() const override { return Name; }
     bool hasFixedFrame() const override { return true; }
@@ -32,10 +32,10 @@ class frmAbout : public ChildWindow {
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
 
-  protected:
+protected:
     // OK is the default and the cancel button.
     void keyPressEvent(QKeyEvent *event) override;
 
-  private:
+private:
     void OpenLink(const QString &address);
 };

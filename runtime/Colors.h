@@ -10,8 +10,8 @@ QColor VbColor(quint32 value);
 
 // Named colours the windows use.
 namespace VbColors {
-inline constexpr quint32 ButtonFace = 0x8000000F;  // windows, labels and buttons
-inline constexpr quint32 ButtonText = 0x80000012;  // label text
+inline constexpr quint32 ButtonFace = 0x8000000F; // windows, labels and buttons
+inline constexpr quint32 ButtonText = 0x80000012; // label text
 inline constexpr quint32 WindowText = 0x80000008;
 inline constexpr quint32 CaptionText = 0x80000009; // white in the standard scheme
 inline constexpr quint32 AppWorkspace = 0x8000000C;

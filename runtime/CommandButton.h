@@ -5,9 +5,9 @@
 // A command button whose caption breaks between words onto further lines
 // when it is wider than the button, centred both ways.
 class VbCommandButton : public QPushButton {
-  public:
+public:
     using QPushButton::QPushButton;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -34,7 +34,8 @@ void Paint(QWidget *widget, quint32 back, quint32 fore) {
 namespace {
 
 bool releasedInside(QWidget *widget, QMouseEvent *event) {
-    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+    return event->button() == Qt::LeftButton &&
+           widget->rect().contains(event->position().toPoint());
 }
 
 } // namespace
@@ -116,7 +117,9 @@ void VbImage::setBorder(bool on) {
     setPicture(pixmap());
 }
 
-void VbImage::mousePressEvent(QMouseEvent *event) { event->accept(); }
+void VbImage::mousePressEvent(QMouseEvent *event) {
+    event->accept();
+}
 
 void VbImage::mouseReleaseEvent(QMouseEvent *event) {
     event->accept();

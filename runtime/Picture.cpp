@@ -9,8 +9,8 @@ QPixmap LoadPicture(const QString &path) {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-        const QString reason = QFileInfo::exists(path) ? reader.errorString()
-                                                       : QStringLiteral("File not found");
+        const QString reason =
+            QFileInfo::exists(path) ? reader.errorString() : QStringLiteral("File not found");
         throw RunTimeError(QStringLiteral("Cannot load the picture"), path, reason);
     }
     return QPixmap::fromImage(image);

@@ -50,11 +50,21 @@ Outside Outside::real() {
     return o;
 }
 
-void Beep() { Runtime::get().outside.beep(); }
-void OpenWebAddress(const QString &url) { Runtime::get().outside.openUrl(url); }
-void StartProgram(const QString &program) { Runtime::get().outside.startProgram(program); }
-bool FileExists(const QString &path) { return Runtime::get().outside.fileExists(path); }
-float Timer() { return Runtime::get().outside.secondsSinceMidnight(); }
+void Beep() {
+    Runtime::get().outside.beep();
+}
+void OpenWebAddress(const QString &url) {
+    Runtime::get().outside.openUrl(url);
+}
+void StartProgram(const QString &program) {
+    Runtime::get().outside.startProgram(program);
+}
+bool FileExists(const QString &path) {
+    return Runtime::get().outside.fileExists(path);
+}
+float Timer() {
+    return Runtime::get().outside.secondsSinceMidnight();
+}
 
 void YieldToEvents() {
     Runtime::get().outside.yieldToEvents();
@@ -62,12 +72,18 @@ void YieldToEvents() {
         throw ProgramEnd{};
 }
 
-void RandomizeFromClock() { Randomize(Runtime::get().outside.clockSeed()); }
-void Randomize(quint64 seed) { generator().seed(seed); }
+void RandomizeFromClock() {
+    Randomize(Runtime::get().outside.clockSeed());
+}
+void Randomize(quint64 seed) {
+    generator().seed(seed);
+}
 
 double Rnd() {
     // 53 random bits make a double in [0, 1).
     return static_cast<double>(generator()() >> 11) * 0x1.0p-53;
 }
 
-int Int(double value) { return static_cast<int>(std::floor(value)); }
+int Int(double value) {
+    return static_cast<int>(std::floor(value));
+}

@@ -18,5 +18,5 @@ void YieldToEvents();
 // The one pseudo-random sequence.
 void RandomizeFromClock();
 void Randomize(quint64 seed);
-double Rnd(); // 0 <= r < 1
+double Rnd();          // 0 <= r < 1
 int Int(double value); // the largest whole number not above value

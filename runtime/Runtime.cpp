@@ -58,7 +58,9 @@ FrameWindow *Runtime::frame() const {
     return nullptr;
 }
 
-void Runtime::adopt(Window *window) { loaded_[window->name()] = window; }
+void Runtime::adopt(Window *window) {
+    loaded_[window->name()] = window;
+}
 
 void Runtime::show(Window *window) {
     if (!window->isFrameChild())
@@ -120,11 +122,19 @@ void Runtime::reset() {
     appTitle.clear();
 }
 
-void EndProgram() { throw ProgramEnd{}; }
+void EndProgram() {
+    throw ProgramEnd{};
+}
 
-const QString &AppTitle() { return Runtime::get().appTitle; }
-void SetAppTitle(const QString &title) { Runtime::get().appTitle = title; }
-const QString &ProgramFolder() { return Runtime::get().programFolder; }
+const QString &AppTitle() {
+    return Runtime::get().appTitle;
+}
+void SetAppTitle(const QString &title) {
+    Runtime::get().appTitle = title;
+}
+const QString &ProgramFolder() {
+    return Runtime::get().programFolder;
+}
 
 template <class Base> void WindowOf<Base>::closeEvent(QCloseEvent *event) {
     // The run time decides what closing means; the widget never closes itself.

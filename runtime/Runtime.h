@@ -106,8 +106,7 @@ template <class W> void UnloadWindow() {
 // Connects a signal to a handler that runs through the dispatch point.
 template <class Sender, class Signal, class Handler>
 void OnEvent(Sender *sender, Signal signal, QObject *context, Handler handler) {
-    QObject::connect(sender, signal, context,
-                     [handler]() { Runtime::get().dispatch(handler); });
+    QObject::connect(sender, signal, context, [handler]() { Runtime::get().dispatch(handler); });
 }
 
 const QString &AppTitle();

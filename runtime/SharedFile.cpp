@@ -13,7 +13,9 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // The system's reason why a file cannot be written.
 QString whyNotWritable(const QString &path) {
@@ -73,7 +75,9 @@ QByteArray ReadLineAt(const QByteArray &data, qsizetype &pos) {
 SharedFile::SharedFile() = default;
 SharedFile::~SharedFile() = default;
 
-bool SharedFile::isOpen() const { return reading_ || writer_ != nullptr; }
+bool SharedFile::isOpen() const {
+    return reading_ || writer_ != nullptr;
+}
 
 void SharedFile::Close() {
     if (writer_) {
@@ -146,15 +150,16 @@ QString SharedFile::ReadLine() {
     return QString::fromLatin1(ReadLineAt(data_, pos_));
 }
 
-bool SharedFile::AtEnd() const { return !reading_ || pos_ >= data_.size(); }
+bool SharedFile::AtEnd() const {
+    return !reading_ || pos_ >= data_.size();
+}
 
 void SharedFile::WriteItem(const QString &item) {
     if (!writer_)
         throw RunTimeError(QStringLiteral("No file is open for writing"), path_, {});
     const QByteArray bytes = item.toLatin1() + "\r\n";
     if (writer_->write(bytes) != bytes.size())
-        throw RunTimeError(QStringLiteral("Cannot write the file"), path_,
-                           writer_->errorString());
+        throw RunTimeError(QStringLiteral("Cannot write the file"), path_, writer_->errorString());
 }
 
 SharedFile &SharedFileNumber() {

@@ -26,7 +26,7 @@ public:
     SharedFile();
     ~SharedFile();
 
-    void Close(); // nothing happens when no file is open
+    void Close();   // nothing happens when no file is open
     void Abandon(); // closes without writing anything
     void OpenForReading(const QString &path);
     void OpenForWriting(const QString &path);

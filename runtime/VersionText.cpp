@@ -6,4 +6,6 @@ QString VersionText(int major, int minor, int revision) {
     return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-QString VersionText() { return VersionText(VersionMajor, VersionMinor, VersionRevision); }
+QString VersionText() {
+    return VersionText(VersionMajor, VersionMinor, VersionRevision);
+}

@@ -17,7 +17,7 @@ enum class Ink { Outline, Detail };
 // Draws grid shapes onto the picture. Straight edges land on whole pixels so that lines stay
 // crisp at any scale; only slanted and round edges are smoothed.
 class Canvas {
-  public:
+public:
     Canvas(QImage &image, const ComputerStyle &style)
         : m_painter(&image), m_style(style),
           m_scale(QTransform::fromScale(image.width() / GridWidth, image.height() / GridHeight)) {
@@ -56,7 +56,7 @@ class Canvas {
         m_painter.fillPath(m_scale.map(grid), colour);
     }
 
-  private:
+private:
     qreal width(Ink ink) const { return ink == Ink::Outline ? m_style.outlineWidth : 1.0; }
 
     void prepare(Ink ink, const QBrush &fill) {

@@ -56,7 +56,8 @@ int main(int argc, char *argv[]) {
 
     QTemporaryDir folder;
     for (const char *name : {"license.txt", "whiteCN.bmp", "yellowCN.bmp", "blackCN.bmp"})
-        QFile::copy(data.filePath(QString::fromLatin1(name)), folder.filePath(QString::fromLatin1(name)));
+        QFile::copy(data.filePath(QString::fromLatin1(name)),
+                    folder.filePath(QString::fromLatin1(name)));
     QFile agree(folder.filePath(QStringLiteral("agree.dat")));
     if (!agree.open(QIODevice::WriteOnly) || agree.write("yes\r\n") != 5)
         qFatal("cannot write agree.dat");
@@ -78,10 +79,12 @@ int main(int argc, char *argv[]) {
     const double tMs = median(torvelMs), bMs = median(bareMs);
     const double tMiB = median(torvelPeak) / 1024.0, bMiB = median(barePeak) / 1024.0;
     std::printf("platform: %s, %d rounds, medians\n",
-                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM").constData(),
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb"
+                                                     : qgetenv("QT_QPA_PLATFORM").constData(),
                 rounds);
-    std::printf("start-up to first paint: torvel %.1f ms, bare Qt %.1f ms, ratio %.2f (goal <= 1.25)\n",
-                tMs, bMs, tMs / bMs);
+    std::printf(
+        "start-up to first paint: torvel %.1f ms, bare Qt %.1f ms, ratio %.2f (goal <= 1.25)\n",
+        tMs, bMs, tMs / bMs);
     std::printf("peak memory: torvel %.1f MiB, bare Qt %.1f MiB, above it %.1f MiB (goal <= 10)\n",
                 tMiB, bMiB, tMiB - bMiB);
     return 0;

@@ -15,8 +15,8 @@ int main(int argc, char *argv[]) {
     app.installEventFilter(&probe);
 
     Runtime &rt = Runtime::get();
-    rt.programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                : QCoreApplication::applicationDirPath();
+    rt.programFolder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
     RunStartUp();
     if (rt.ended())
         return rt.exitStatus();

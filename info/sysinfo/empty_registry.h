@@ -5,7 +5,7 @@
 // The registry of a system that has none: no key exists, so every open fails and no
 // handle is ever valid.
 class EmptyRegistry : public Registry {
-  public:
+public:
     long OpenKey(RegKey root, const char *subKey, std::uint32_t options, std::uint32_t access,
                  RegKey *result) override;
     long QueryValue(RegKey key, const char *valueName, std::uint32_t *reserved, std::uint32_t *type,

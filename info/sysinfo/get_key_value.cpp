@@ -18,7 +18,7 @@ std::string DoubleWordText(const std::array<unsigned char, kValueBufferSize> &bu
 
 // Closes the key when it leaves scope, whichever way the read ends.
 class OpenKeyGuard {
-  public:
+public:
     explicit OpenKeyGuard(Registry &registry) : registry_(registry) {}
     ~OpenKeyGuard() {
         if (open_)
@@ -34,7 +34,7 @@ class OpenKeyGuard {
     }
     RegKey key() const { return key_; }
 
-  private:
+private:
     Registry &registry_;
     RegKey key_ = 0;
     bool open_ = false;

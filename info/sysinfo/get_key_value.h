@@ -16,7 +16,7 @@ inline constexpr std::uint32_t kValueBufferSize = 1024;
 // Thrown when a value read fills the whole buffer without a NUL character, so that no
 // text can be cut from it. The key is closed by then.
 class UnterminatedValueError : public std::runtime_error {
-  public:
+public:
     UnterminatedValueError(const std::string &keyName, const std::string &valueName);
 };
 

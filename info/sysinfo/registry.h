@@ -35,7 +35,7 @@ constexpr RegKey RootKey(std::int32_t root) {
 // RegQueryValueExA and RegCloseKey: texts are 8-bit strings in the system code page, and
 // every call answers with a result code (kRegSuccess or a Windows error code).
 class Registry {
-  public:
+public:
     virtual ~Registry() = default;
 
     // Opens the key subKey below root and writes its handle to *result on success.

@@ -105,7 +105,7 @@ char cellAt(const QImage &picture, int column, int row) {
 class tst_Pictures : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void bmpIsUncompressedTwentyFourBitBottomUp_data();
     void bmpIsUncompressedTwentyFourBitBottomUp();
     void jpegIsBaselineColourOfItsSize_data();

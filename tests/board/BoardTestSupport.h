@@ -20,7 +20,7 @@ class VbImage;
 // each a plain square of its own colour, unlike the rings and discs built
 // into the window.
 class BoardFixture : public RuntimeFixture {
-  public:
+public:
     void setUp();
 };
 

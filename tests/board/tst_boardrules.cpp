@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(PlayStep)
 class tst_BoardRules : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { fx.setUp(); }
     void cleanup() { fx.tearDown(); }
 
@@ -27,7 +27,7 @@ class tst_BoardRules : public QObject {
     void cellsLieInRowsOf27FromTheTopLeft();
     void cellsAbutWithNoGap();
 
-  private:
+private:
     RuntimeFixture fx;
 };
 

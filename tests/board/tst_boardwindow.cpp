@@ -22,7 +22,7 @@
 class tst_BoardWindow : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { fx.setUp(); }
     void cleanup() { fx.tearDown(); }
 
@@ -51,7 +51,7 @@ class tst_BoardWindow : public QObject {
     void resetWithAPictureThatCannotBeLoadedStopsAtOnce();
     void resetStopsAtTheFirstCellWhosePictureFails();
 
-  private:
+private:
     Form1 *board = nullptr;
     BoardFixture fx;
 };
@@ -541,7 +541,7 @@ namespace {
 
 // Takes the picture file away as soon as one cell has been given it.
 class RemoveFileWhenResized : public QObject {
-  public:
+public:
     explicit RemoveFileWhenResized(QString path) : path_(std::move(path)) {}
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Resize)
@@ -549,7 +549,7 @@ class RemoveFileWhenResized : public QObject {
         return false;
     }
 
-  private:
+private:
     QString path_;
 };
 

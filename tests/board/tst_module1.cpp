@@ -11,7 +11,7 @@
 class tst_Module1 : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { fx.setUp(); }
     void cleanup() { fx.tearDown(); }
 
@@ -28,7 +28,7 @@ class tst_Module1 : public QObject {
     void fillWithAnInvalidListSizeChangesNothing_data();
     void fillWithAnInvalidListSizeChangesNothing();
 
-  private:
+private:
     RuntimeFixture fx;
 };
 

@@ -15,7 +15,7 @@
 class tst_Play : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { fx.setUp(); }
     void cleanup() { fx.tearDown(); }
 
@@ -29,7 +29,7 @@ class tst_Play : public QObject {
     void aPictureThatCannotBeLoadedLeavesThePlayHalfDone();
     void aLongGameKeepsCountsAndLabelsTrue();
 
-  private:
+private:
     void choose(ArmyCode army);
     void paint(int cell, ArmyCode army);
 

@@ -8,7 +8,7 @@
 // in a mount namespace of the calling thread's own, so nothing outlives the
 // test process, and they show nowhere else.
 class Mounts {
-  public:
+public:
     // Enters the private namespace; the reason why not when it cannot.
     static QString enterPrivateNamespace();
 
@@ -22,7 +22,7 @@ class Mounts {
     // What the last call that failed was told by the system.
     QString lastError;
 
-  private:
+private:
     // Notes a mount that took, or why it did not.
     bool done(int result, const QString &path, bool isNewMount);
     QStringList mounted_;

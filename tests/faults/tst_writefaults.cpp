@@ -20,11 +20,11 @@
 class tst_WriteFaults : public QObject {
     Q_OBJECT
 
-  public:
+public:
     enum Fault { DiskFull, NoFreeFileEntry, ReadOnlyFolder, ReadOnlyFile };
     Q_ENUM(Fault)
 
-  private slots:
+private slots:
     void initTestCase();
     void init() { fx.setUp(); }
     void cleanup();
@@ -32,7 +32,7 @@ class tst_WriteFaults : public QObject {
     void aFailingWriteLeavesTheAgreementStateWhole_data();
     void aFailingWriteLeavesTheAgreementStateWhole();
 
-  private:
+private:
     bool putInPlace(Fault fault);
     bool aPlainWriteFails(Fault fault) const;
     QStringList folderContents() const;

@@ -21,7 +21,7 @@
 class tst_About : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { fx.setUp(); }
     void cleanup() { fx.tearDown(); }
 
@@ -42,7 +42,7 @@ class tst_About : public QObject {
     void aClickBesideTheLinksTextOpensNothing();
     void systemInfoWithoutARegistryShowsTheNotice();
 
-  private:
+private:
     frmAbout *openAbout();
     MDIForm1 *frame() const { return FindWindow<MDIForm1>(); }
     QMdiSubWindow *holderOf(QWidget *content) const;

@@ -17,7 +17,7 @@
 class tst_Rules : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { fx.setUp(); }
     void cleanup() { fx.tearDown(); }
 
@@ -32,7 +32,7 @@ class tst_Rules : public QObject {
     void exitThenGameRulesShowsTheSameTextOnce();
     void gameRulesWhileLoadedLeavesTheWindowInFrontInFront();
 
-  private:
+private:
     MDIForm1 *startFrame();
     Form2 *openRules();
     RuntimeFixture fx;

@@ -26,9 +26,9 @@ void RuntimeFixture::setUp() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     const QDir assets(QStringLiteral(TORVEL_ASSETS_DIR));
-    for (const QString &name : assets.entryList({QStringLiteral("*.dat"), QStringLiteral("*.txt"),
-                                                 QStringLiteral("*.bmp")},
-                                                QDir::Files))
+    for (const QString &name : assets.entryList(
+             {QStringLiteral("*.dat"), QStringLiteral("*.txt"), QStringLiteral("*.bmp")},
+             QDir::Files))
         QVERIFY(QFile::copy(assets.filePath(name), path(name)));
     rt.programFolder = folder_->path();
 

@@ -11,7 +11,7 @@
 // values compare without regard to case, a key's parents exist with it, a value comes back
 // as the bytes it was stored with. Every call is written to log.
 class MemoryRegistry : public Registry {
-  public:
+public:
     // Stores a value, creating its key. data is taken byte for byte: a string value
     // carries its terminating NUL only when data ends with one.
     void SetValue(std::int32_t root, const std::string &key, const std::string &name,
@@ -28,7 +28,7 @@ class MemoryRegistry : public Registry {
 
     RegistryLog log;
 
-  private:
+private:
     struct Value {
         std::uint32_t type;
         std::string data;

@@ -14,7 +14,7 @@ namespace {
 const std::string kKey = "SOFTWARE\\Torvel\\Test";
 
 class MemoryRegistryTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         registry.SetValue(kHkeyLocalMachine, kKey, "Name", kRegSz, Sz("abcdef"));
         ASSERT_EQ(registry.OpenKey(RootKey(kHkeyLocalMachine), kKey.c_str(), 0, kKeyRead, &key),

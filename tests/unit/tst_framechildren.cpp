@@ -9,13 +9,13 @@
 namespace {
 
 class Frame : public FrameWindow {
-  public:
+public:
     static constexpr char Name[] = "Frame";
     const char *name() const override { return Name; }
 };
 
 class LaidOutChild : public ChildWindow {
-  public:
+public:
     static constexpr char Name[] = "LaidOutChild";
     const char *name() const override { return Name; }
     LaidOutChild() {
@@ -38,13 +38,13 @@ class LaidOutChild : public ChildWindow {
 class tst_FrameChildren : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { fx.setUp(); }
     void cleanup() { fx.tearDown(); }
 
     void aChildWithALayoutHasItRedone();
 
-  private:
+private:
     RuntimeFixture fx;
 };
 

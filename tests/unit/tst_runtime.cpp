@@ -12,8 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -307,7 +307,8 @@ void tst_Runtime::colours_data() {
     QTest::newRow("yellow BGR") << quint32(0x0000FFFF) << QColor(0xFF, 0xFF, 0x00);
     QTest::newRow("blue BGR") << quint32(0x00FF0000) << QColor(0x00, 0x00, 0xFF);
     QTest::newRow("caption text, no palette role") << quint32(0x80000009) << QColor(Qt::white);
-    QTest::newRow("app workspace, no palette role") << quint32(0x8000000C) << QColor(0x80, 0x80, 0x80);
+    QTest::newRow("app workspace, no palette role")
+        << quint32(0x8000000C) << QColor(0x80, 0x80, 0x80);
     QTest::newRow("button face from the palette")
         << quint32(0x8000000F) << QApplication::palette().color(QPalette::Button);
     QTest::newRow("button text from the palette")

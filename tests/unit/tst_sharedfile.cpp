@@ -95,13 +95,13 @@ void tst_SharedFile::linesEndAtCrOrCrLfAndKeepLoneLf_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("three lines with end") << QByteArray("a\r\nb\r\nc\r\n")
-                                          << QStringList{"a", "b", "c"};
-    QTest::newRow("three lines without end") << QByteArray("a\r\nb\r\nc")
-                                             << QStringList{"a", "b", "c"};
+    QTest::newRow("three lines with end")
+        << QByteArray("a\r\nb\r\nc\r\n") << QStringList{"a", "b", "c"};
+    QTest::newRow("three lines without end")
+        << QByteArray("a\r\nb\r\nc") << QStringList{"a", "b", "c"};
     QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-    QTest::newRow("lone LF stays in the line") << QByteArray("a\nb\r\nc\n")
-                                               << QStringList{"a\nb", "c\n"};
+    QTest::newRow("lone LF stays in the line")
+        << QByteArray("a\nb\r\nc\n") << QStringList{"a\nb", "c\n"};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
     QTest::newRow("CR CR LF") << QByteArray("a\r\r\n") << QStringList{"a", ""};
     QTest::newRow("only LF") << QByteArray("\n") << QStringList{"\n"};
@@ -193,8 +193,8 @@ void tst_SharedFile::writeProtectedFileOrFolderRefusesWritingAndStaysWhole() {
         file.WriteItem(QStringLiteral("yes"));
         file.Close();
     });
-    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner);
+    QFile::setPermissions(locked.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(seed.open(QIODevice::ReadOnly));
     QCOMPARE(seed.readAll(), QByteArray("no\r\n"));
 }

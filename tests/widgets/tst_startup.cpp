@@ -96,10 +96,10 @@ void tst_StartUp::theGateShowsTheLicenceLineByLine_data() {
     QTest::addColumn<QByteArray>("licence");
     QTest::addColumn<QString>("shown");
     QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("three lines ending in CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n")
-                                                 << "one\r\ntwo\r\nthree\r\n";
-    QTest::newRow("three lines, no end") << QByteArray("one\r\ntwo\r\nthree")
-                                         << "one\r\ntwo\r\nthree\r\n";
+    QTest::newRow("three lines ending in CR LF")
+        << QByteArray("one\r\ntwo\r\nthree\r\n") << "one\r\ntwo\r\nthree\r\n";
+    QTest::newRow("three lines, no end")
+        << QByteArray("one\r\ntwo\r\nthree") << "one\r\ntwo\r\nthree\r\n";
     QTest::newRow("CR alone becomes CR LF") << QByteArray("one\rtwo\r") << "one\r\ntwo\r\n";
     QTest::newRow("lone LF stays") << QByteArray("a\nb") << "a\nb\r\n";
     QTest::newRow("binary bytes") << QByteArray("\x00\xff\r\x7f\x01", 5)
@@ -148,8 +148,8 @@ void tst_StartUp::theGateIsBuiltAsDesigned() {
     for (QWidget *w = gate->Text1->nextInFocusChain(); w != gate->Text1; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && !gate->Text1->isAncestorOf(w))
             order << w;
-    QCOMPARE(order, (QList<QWidget *>{gate->Option1, gate->Option2, gate->Command1,
-                                      gate->Command2}));
+    QCOMPARE(order,
+             (QList<QWidget *>{gate->Option1, gate->Option2, gate->Command1, gate->Command2}));
 
     // The options form one group.
     gate->Option1->click();
@@ -241,7 +241,8 @@ void tst_StartUp::unreadableFilesEndWithANoticeNamingThem() {
     QCOMPARE(fx.notices.size(), 1);
     QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
     QVERIFY2(fx.notices[0].text.contains(fx.path(named)), qPrintable(fx.notices[0].text));
-    QVERIFY(!Runtime::get().anyLoaded() || !FindWindow<frmAgree>() || !FindWindow<frmAgree>()->isVisible());
+    QVERIFY(!Runtime::get().anyLoaded() || !FindWindow<frmAgree>() ||
+            !FindWindow<frmAgree>()->isVisible());
     QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden), before);
     if (removed != QLatin1String("agree.dat"))
         QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), agree);

@@ -8,7 +8,7 @@
 // Runs named test cases, each a function that adds to a list of problems, and counts the
 // cases with and without problems.
 class CaseRunner {
-  public:
+public:
     using Problems = std::vector<std::string>;
 
     template <typename Body> void Run(const std::string &name, Body &&body) {
@@ -36,7 +36,7 @@ class CaseRunner {
         return failed_ == 0 ? 0 : 1;
     }
 
-  private:
+private:
     int passed_ = 0;
     int failed_ = 0;
 };

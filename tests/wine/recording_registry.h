@@ -5,7 +5,7 @@
 
 // Passes every call on to another registry and writes it to log.
 class RecordingRegistry : public Registry {
-  public:
+public:
     explicit RecordingRegistry(Registry &inner) : inner_(inner) {}
 
     long OpenKey(RegKey root, const char *subKey, std::uint32_t options, std::uint32_t access,
@@ -16,6 +16,6 @@ class RecordingRegistry : public Registry {
 
     RegistryLog log;
 
-  private:
+private:
     Registry &inner_;
 };

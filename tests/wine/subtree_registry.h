@@ -7,7 +7,7 @@
 // A part of another registry seen as a whole one: every key is looked for below the key
 // prefix of the same root. Lets one registry hold several complete set-ups side by side.
 class SubtreeRegistry : public Registry {
-  public:
+public:
     SubtreeRegistry(Registry &inner, std::string prefix)
         : inner_(inner), prefix_(std::move(prefix)) {}
 
@@ -22,7 +22,7 @@ class SubtreeRegistry : public Registry {
     }
     long CloseKey(RegKey key) override { return inner_.CloseKey(key); }
 
-  private:
+private:
     Registry &inner_;
     std::string prefix_;
 };
