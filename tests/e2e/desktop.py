@@ -2,11 +2,13 @@
 started from a temporary copy of its folder, xdotool for the mouse and the
 keyboard, and screenshots read pixel by pixel."""
 
+import ctypes
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+import threading
 import time
 
 
@@ -41,9 +43,12 @@ class Display:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
+        self.input = None
         time.sleep(0.5)
 
     def close(self):
+        if self.input:
+            self.input.close()
         for process in (self.wm, self.xvfb):
             process.terminate()
             try:
@@ -91,6 +96,21 @@ class Display:
         self.xdotool("click", 1)
         time.sleep(0.2)
 
+    def fake_input(self):
+        if not self.input:
+            self.input = FakeInput(self.name)
+        return self.input
+
+    def tap(self, x, y):
+        """A click without waiting for the program to take it. Qt 6.4 can lose
+        or misplace clicks that queue up faster than a program handles them:
+        wait for the program before the next click that matters."""
+        self.fake_input().click(x, y)
+
+    def tap_key(self, name):
+        """A key press, without waiting, to the window that has the focus."""
+        self.fake_input().key(name)
+
     def click_in(self, window, x, y):
         left, top, _, _ = self.geometry(window)
         self.click(left + x, top + y)
@@ -113,6 +133,56 @@ class Display:
             with open(save_as, "wb") as f:
                 f.write(data)
         return Picture(data)
+
+
+class FakeInput:
+    """The mouse and keyboard through the XTEST extension, some hundred times
+    quicker than xdotool. Events come at least GAP seconds apart, as no hand
+    clicks quicker."""
+
+    GAP = 0.015
+
+    def __init__(self, display_name):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                    ctypes.c_int, ctypes.c_ulong]
+        for fake in (self.xtest.XTestFakeButtonEvent, self.xtest.XTestFakeKeyEvent):
+            fake.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.connection = self.x11.XOpenDisplay(display_name.encode())
+        check(self.connection, f"cannot open the display {display_name}")
+        self.last = 0.0
+
+    def _pace(self):
+        time.sleep(max(0.0, self.last + self.GAP - time.monotonic()))
+        self.last = time.monotonic()
+
+    def click(self, x, y):
+        self._pace()
+        self.xtest.XTestFakeMotionEvent(self.connection, -1, x, y, 0)
+        self.xtest.XTestFakeButtonEvent(self.connection, 1, True, 0)
+        self.xtest.XTestFakeButtonEvent(self.connection, 1, False, 0)
+        self.x11.XSync(self.connection, False)
+
+    def key(self, name):
+        """Presses and releases a key, named as X names its keysym ("Tab")."""
+        self._pace()
+        code = self.x11.XKeysymToKeycode(self.connection, self.x11.XStringToKeysym(name.encode()))
+        check(code, f"no key for {name!r}")
+        self.xtest.XTestFakeKeyEvent(self.connection, code, True, 0)
+        self.xtest.XTestFakeKeyEvent(self.connection, code, False, 0)
+        self.x11.XSync(self.connection, False)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.connection)
 
 
 class Picture:
@@ -174,10 +244,24 @@ class Program:
         with open(self.path(name), "wb") as f:
             f.write(data)
 
-    def start(self):
-        env = dict(self.display.env)
+    def start(self, environment=None):
+        env = dict(environment or self.display.env)
         self.process = subprocess.Popen([self.path("torvel")], cwd="/", env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        # Read what it prints as it comes, so that a long run never fills the pipe.
+        self.chunks = []
+        self.reader = threading.Thread(target=self._collect, args=(self.process, self.chunks),
+                                       daemon=True)
+        self.reader.start()
+
+    @staticmethod
+    def _collect(process, chunks):
+        for chunk in iter(lambda: process.stdout.read1(4096), b""):
+            chunks.append(chunk)
+
+    def printed(self):
+        """What the program printed so far."""
+        return b"".join(self.chunks).decode(errors="replace")
 
     def wait_exit(self, timeout=15):
         try:
@@ -185,8 +269,8 @@ class Program:
         except subprocess.TimeoutExpired:
             self.process.kill()
             raise Failure("the program did not end")
-        output = self.process.stdout.read().decode(errors="replace")
-        return self.process.returncode, output
+        self.reader.join(5)
+        return self.process.returncode, self.printed()
 
     def alive(self):
         return self.process.poll() is None

@@ -8,18 +8,11 @@ import time
 import traceback
 
 import faults
+import soak
+from board import BLACK, BLACK_DISC, WHITE, YELLOW, YELLOW_DISC, at, board_origin, cell_centre
 from desktop import Display, Failure, Program, Skip, check
+from frame import PALE_CYAN, count_in_client, menu_entries, start_at_frame, wait_for_colour
 from gate import CANCEL, NEXT, OPTION1, start_at_gate
-
-PALE_CYAN = (192, 255, 255)
-
-
-def menu_entries(display, frame):
-    """The centres of the menu bar's entries, found on a screenshot."""
-    left, top, width, _ = display.geometry(frame)
-    runs = display.screenshot().dark_runs((left, top + 1, left + min(width, 600), top + 18))
-    return [((a + b) // 2, top + 10) for a, b in runs]
-
 
 def accepting_opens_the_frame_and_the_next_start_skips_the_gate(display, program):
     gate = start_at_gate(display, program)
@@ -68,28 +61,6 @@ def leaving_the_gate_writes_nothing(display, program):
 LIGHT_CYAN = (128, 255, 255)
 
 
-def start_at_frame(display, program):
-    program.write("agree.dat", b"yes\r\n")
-    program.start()
-    return display.wait_window("^Torvel")
-
-
-def count_in_client(display, window, colour):
-    left, top, width, height = display.geometry(window)
-    return display.screenshot().count(colour, (left, top + 30, left + width, top + height))
-
-
-def wait_for_colour(display, window, colour, at_least=None, at_most=None, what="", timeout=10):
-    deadline = time.time() + timeout
-    while True:
-        count = count_in_client(display, window, colour)
-        if (at_least is None or count >= at_least) and (at_most is None or count <= at_most):
-            return count
-        if time.time() > deadline:
-            raise Failure(f"{what}: {count} pixels of {colour}")
-        time.sleep(0.2)
-
-
 def the_rules_window_and_the_about_box_come_and_go(display, program):
     frame = start_at_frame(display, program)
     wait_for_colour(display, frame, PALE_CYAN, at_least=100000, what="no welcome screen")
@@ -111,29 +82,6 @@ def the_rules_window_and_the_about_box_come_and_go(display, program):
     check(program.alive(), "the program ended")
 
 
-WHITE, YELLOW, BLACK = (255, 255, 255), (255, 255, 0), (0, 0, 0)
-
-
-def board_origin(display, frame, timeout=10):
-    """The board window's client origin on the screen: found from the top of
-    the last column's first ring, which touches its cell's top edge."""
-    left, top, _, height = display.geometry(frame)
-    x = left + 40 + 34 * 26 + 17
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        shot = display.screenshot()
-        for y in range(top + 20, top + height):
-            if shot.pixel(x, y) == BLACK:
-                return left, y - 66
-        time.sleep(0.2)
-    raise Failure("no board on the screen")
-
-
-def cell_centre(origin, index):
-    row, column = divmod(index, 27)
-    return origin[0] + 40 + 34 * column + 17, origin[1] + 66 + 34 * row + 17
-
-
 def dismiss_notice(display, program):
     notice = display.wait_window("^Torvel$")
     check(program.alive(), "the program ended at a notice")
@@ -145,8 +93,8 @@ def players_paint_cells_in_turns_of_ten(display, program):
     frame = start_at_frame(display, program)
     display.click(*menu_entries(display, frame)[1])  # Start
     origin = board_origin(display, frame)
-    yellow_disc = (origin[0] + 248 + 17, origin[1] + 16 + 17)
-    black_disc = (origin[0] + 760 + 17, origin[1] + 16 + 17)
+    yellow_disc = at(origin, YELLOW_DISC)
+    black_disc = at(origin, BLACK_DISC)
 
     display.click(*cell_centre(origin, 0))  # no army chosen yet
     dismiss_notice(display, program)
@@ -186,6 +134,7 @@ SCENARIOS = {
     "info": [the_rules_window_and_the_about_box_come_and_go],
     "board": [players_paint_cells_in_turns_of_ten],
     "faults": faults.SCENARIOS,
+    "soak": soak.SCENARIOS,
 }
 
 
@@ -209,7 +158,7 @@ def main():
                     print(f"FAIL {scenario.__name__}: {failure}", flush=True)
                     print(f"  screenshot: {display.screenshot_file(scenario.__name__)}")
                     if program.process and not program.alive():
-                        print(program.process.stdout.read().decode(errors="replace")[-4000:])
+                        print(program.printed()[-4000:])
                 except Exception:
                     failed += 1
                     print(f"FAIL {scenario.__name__}", flush=True)
