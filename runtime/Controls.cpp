@@ -9,17 +9,17 @@
 #include <QScrollBar>
 #include <cmath>
 
-QFont MakeFont(const VbFont &spec) {
-    QString family = spec.family;
+QFont MakeFont(const VbFont &design) {
+    QString family = design.family;
     if (family == QLatin1String("MS Sans Serif"))
         family = QStringLiteral("Liberation Sans");
     else if (family == QLatin1String("Times New Roman"))
         family = QStringLiteral("Liberation Serif");
     QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
+    font.setUnderline(design.underline);
     return font;
 }
 
