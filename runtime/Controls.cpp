@@ -52,7 +52,6 @@ void VbLabel::setCaption(const QString &caption) {
     QString shown = caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setText(shown);
-    setAccessibleName(shown);
     if (autoSize_)
         fitToText();
 }
