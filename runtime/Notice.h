@@ -10,5 +10,4 @@ void ShowNotice(const QString &text);
 void ShowErrorNotice(const QString &text);
 
 // The real message box behind both.
-class QWidget;
 void ShowMessageBox(bool error, const QString &title, const QString &text);
