@@ -1,11 +1,11 @@
 """Reading the program the way a screen reader does: through the
 accessibility bus (AT-SPI).
 
-`AccessibilityBus` starts a D-Bus session and the accessibility bus beside a
-display, and gives the environment a program needs to show itself on it: the
-session's address and QT_LINUX_ACCESSIBILITY_ALWAYS_ON, but never
-AT_SPI_BUS_ADDRESS, which keeps Qt 6.4 from registering at all. `Reader`
-finds the program on the bus and reads names (a label's name is its text).
+`AccessibilityBus` starts the accessibility bus on the display's D-Bus
+session, and gives the environment a program needs to show itself on it:
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON, but never AT_SPI_BUS_ADDRESS, which keeps
+Qt 6.4 from registering at all. `Reader` finds the program on the bus and
+reads names (a label's name is its text).
 
 Debian's python3-gi speaks the protocol. libatspi joins the bus once per
 Python process, so one process reads through one bus."""
@@ -42,36 +42,23 @@ class AccessibilityBus:
             raise
 
     def _open(self, display):
-        session = self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                               "--print-address=1"], env=display.env, stdout=subprocess.PIPE)
-        address = self._read_line(session, "the D-Bus session did not start")
-        self.env = dict(display.env, DBUS_SESSION_BUS_ADDRESS=address,
-                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env = dict(display.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
         self._start([LAUNCHER, "--launch-immediately"], env=self.env)
         self._wait_for_launcher()
         # libatspi reads where the buses are from this process's environment.
         self.saved = {name: os.environ.get(name) for name in ("DBUS_SESSION_BUS_ADDRESS",
                                                               "DISPLAY", "AT_SPI_BUS_ADDRESS")}
-        os.environ.update(DBUS_SESSION_BUS_ADDRESS=address, DISPLAY=display.name)
+        os.environ.update(DBUS_SESSION_BUS_ADDRESS=display.env["DBUS_SESSION_BUS_ADDRESS"],
+                          DISPLAY=display.name)
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
 
-    def _start(self, command, env, stdout=subprocess.DEVNULL):
-        process = subprocess.Popen(command, env=env, stdout=stdout, stderr=subprocess.DEVNULL,
+    def _start(self, command, env):
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL,
                                    stdin=subprocess.DEVNULL)
         self.processes.append(process)
         return process
-
-    @staticmethod
-    def _read_line(process, what, timeout=10):
-        os.set_blocking(process.stdout.fileno(), False)
-        line = b""
-        deadline = time.time() + timeout
-        while not line.endswith(b"\n"):
-            check(time.time() < deadline and process.poll() is None, what)
-            line += process.stdout.read() or b""
-            time.sleep(0.02)
-        return line.decode().strip()
 
     def _wait_for_launcher(self, timeout=10):
         """Waits until the launcher has taken its name on the session bus. It

@@ -12,6 +12,22 @@ import threading
 import time
 
 
+# A session bus with no services to start: the same on every machine.
+SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={socket}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
 class Failure(AssertionError):
     pass
 
@@ -26,35 +42,86 @@ def check(condition, message):
 
 
 class Display:
+    """Xvfb with a window manager and a D-Bus session of its own.
+
+    Every program started on it gets the same environment on every machine:
+    nothing of the caller's but the sanitizer options, a home and an XDG
+    runtime folder of the display's own, the C.UTF-8 locale, and this session
+    bus. The bus knows no services, so nothing is started on demand that one
+    machine has and another lacks."""
+
+    PASSED_ON = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+
     def __init__(self, width=1280, height=1024):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            check(chunk, "Xvfb did not start")
-            number += chunk
-        os.close(read)
-        self.name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.name)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        self.folder = tempfile.mkdtemp(prefix="torvel-display-")
+        self.processes = []
         self.input = None
+        try:
+            self._open(width, height)
+        except BaseException:
+            self.close()
+            raise
+
+    def _open(self, width, height):
+        home, runtime = (os.path.join(self.folder, name) for name in ("home", "runtime"))
+        for path in (home, runtime):
+            os.mkdir(path, 0o700)
+        self.env = {"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8", "HOME": home,
+                    "XDG_RUNTIME_DIR": runtime}
+        self.env.update((name, os.environ[name]) for name in self.PASSED_ON
+                        if name in os.environ)
+
+        read, write = os.pipe()
+        self._start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                     "-nolisten", "tcp"], pass_fds=[write])
+        os.close(write)
+        self.name = ":" + self._read_line(read, "Xvfb did not start")
+        os.close(read)
+        self.env["DISPLAY"] = self.name
+
+        config = os.path.join(self.folder, "session.conf")
+        with open(config, "w") as f:
+            f.write(SESSION_BUS_CONFIG.format(socket=os.path.join(runtime, "bus")))
+        read, write = os.pipe()
+        self._start(["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile",
+                     f"--print-address={write}"], pass_fds=[write])
+        os.close(write)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(
+            read, "the D-Bus session did not start")
+        os.close(read)
+
+        self._start(["openbox"])
         time.sleep(0.5)
+
+    def _start(self, command, **options):
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   **options)
+        self.processes.append(process)
+        return process
+
+    @staticmethod
+    def _read_line(fd, what, timeout=10):
+        line = b""
+        deadline = time.time() + timeout
+        while not line.endswith(b"\n"):
+            check(time.time() < deadline, what)
+            chunk = os.read(fd, 256)
+            check(chunk, what)
+            line += chunk
+        return line.decode().strip()
 
     def close(self):
         if self.input:
             self.input.close()
-        for process in (self.wm, self.xvfb):
+        for process in reversed(self.processes):
             process.terminate()
             try:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
+                process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
     def xdotool(self, *args):
         result = subprocess.run(["xdotool", *map(str, args)], env=self.env,

@@ -17,7 +17,14 @@ void flushDeletions() {
 
 } // namespace
 
+static void loadShippedFiles() {
+    // The files live in a static library, whose resources need a call.
+    Q_INIT_RESOURCE(shipped);
+}
+
 void RuntimeFixture::setUp() {
+    static const bool shippedFiles = (loadShippedFiles(), true);
+    Q_UNUSED(shippedFiles);
     Runtime &rt = Runtime::get();
     rt.reset();
     flushDeletions();
@@ -25,11 +32,13 @@ void RuntimeFixture::setUp() {
 
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    const QDir assets(QStringLiteral(TORVEL_ASSETS_DIR));
-    for (const QString &name : assets.entryList(
-             {QStringLiteral("*.dat"), QStringLiteral("*.txt"), QStringLiteral("*.bmp")},
-             QDir::Files))
-        QVERIFY(QFile::copy(assets.filePath(name), path(name)));
+    const QDir shipped(QStringLiteral(":/shipped"));
+    for (const QString &name : shipped.entryList(QDir::Files)) {
+        QVERIFY(QFile::copy(shipped.filePath(name), path(name)));
+        // A copy of a built-in file is read-only, as the built-in one.
+        QVERIFY(QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ReadGroup | QFile::ReadOther));
+    }
     rt.programFolder = folder_->path();
 
     notices.clear();
