@@ -37,7 +37,7 @@ void RuntimeFixture::setUp() {
         QVERIFY(QFile::copy(shipped.filePath(name), path(name)));
         // A copy of a built-in file is read-only, as the built-in one.
         QVERIFY(QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ReadGroup | QFile::ReadOther));
+                                                      QFile::ReadGroup | QFile::ReadOther));
     }
     rt.programFolder = folder_->path();
 
