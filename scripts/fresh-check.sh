@@ -13,7 +13,8 @@
 # TORVEL_FRESH_CACHE (default /var/cache/torvel-fresh); each run works on a
 # throwaway overlay of it. Everything runs in private mount and process
 # namespaces, so nothing stays mounted or running when the check ends or is
-# killed. It checks what is committed: the clone is made from HEAD.
+# killed. It checks what is committed: the clone is made from HEAD (a
+# checkout without its .git folder is copied as it is).
 #
 # Usage, as root: bash scripts/fresh-check.sh
 set -euo pipefail
@@ -39,7 +40,12 @@ if [[ ${1:-} == --inside ]]; then
     mount -t sysfs sysfs "$root/sys"
     mount --rbind /dev "$root/dev"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    git clone --quiet --no-hardlinks "$FRESH_REPO" "$root/root/torvel"
+    if git -C "$FRESH_REPO" rev-parse --git-dir >/dev/null 2>&1; then
+        git clone --quiet --no-hardlinks "$FRESH_REPO" "$root/root/torvel"
+    else # a checkout without its history: its files, without what a build left
+        mkdir "$root/root/torvel"
+        tar -C "$FRESH_REPO" --exclude='./build*' -cf - . | tar -C "$root/root/torvel" -xf -
+    fi
     in_system() { chroot "$root" /usr/bin/env -i "${login[@]}" "$@"; }
 
     # The virtual display lives in this namespace only; the system sees its socket.

@@ -9,7 +9,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 # The compiler's progress on one line; its whole output only if it fails.
 log=$(mktemp)
 if ! cmake --build build --target torvel -j"$(nproc)" 2>&1 | tee "$log" |
-    awk 'match($0, /^\[ *[0-9]+%\]/) { printf "\rBuilding Torvel: %s", $0 ~ /100%/ ? "done" : substr($0, RSTART + 1, RLENGTH - 2) "  "; fflush() }
+    awk 'match($0, /^\[ *[0-9]+%\]/) { printf "\rBuilding Torvel: %s", substr($0, RSTART + 1, RLENGTH - 2); fflush() }
          END { print "" }'; then
     cat "$log"
     rm -f "$log"
