@@ -102,6 +102,7 @@ private slots:
     void theActiveChildsMenuReplacesTheFramesOwn();
     void closingTheFrameUnloadsEverything();
     void noticesCarryAppTitle();
+    void aRealNoticeIsAModalBoxWithOneOkButton_data();
     void aRealNoticeIsAModalBoxWithOneOkButton();
     void colours_data();
     void colours();
@@ -278,26 +279,84 @@ void tst_Runtime::noticesCarryAppTitle() {
     QCOMPARE(fx.notices[0].kind, NoticeKind::Notice);
 }
 
-void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
-    Runtime::get().outside.notice = Outside::real().notice;
-    SetAppTitle(QStringLiteral("Torvel"));
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        QCOMPARE(box->windowTitle(), QStringLiteral("Torvel"));
-        QCOMPARE(box->text(), QStringLiteral("Next Player"));
-        QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-        QVERIFY(box->isModal());
-        checked = true;
-        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+namespace {
+
+// What a real message box showed, read while it was up.
+struct ShownBox {
+    bool seen = false;
+    bool messageBox = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QMessageBox::StandardButtons standardButtons;
+    bool modal = false;
+};
+
+// Waits for the next modal box, notes what it shows and presses its OK, or
+// closes it if it has none: a box left open would hold the test for ever, so
+// the checks come after the box is gone, as in Qt's own message-box tests.
+void answerNextBox(QObject *context, ShownBox *shown) {
+    QTimer::singleShot(0, context, [shown] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        shown->seen = true;
+        shown->modal = modal->isModal();
+        shown->title = modal->windowTitle();
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        shown->messageBox = true;
+        shown->text = box->text();
+        shown->icon = box->icon();
+        shown->buttons = box->buttons().size();
+        shown->standardButtons = box->standardButtons();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
     });
-    ShowNotice(QStringLiteral("Next Player")); // returns once the box is dismissed
-    QVERIFY(checked);
+}
+
+} // namespace
+
+void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a short notice")
+        << false << "Torvel" << int(QMessageBox::NoIcon) << "Next Player";
+    QTest::newRow("an error notice")
+        << true << "Torvel" << int(QMessageBox::Critical) << "Cannot load the picture";
+}
+
+void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
+    QFETCH(bool, error);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    Runtime::get().outside.notice = Outside::real().notice;
+    SetAppTitle(title);
+    QObject context;
+    ShownBox shown;
+    answerNextBox(&context, &shown);
+    if (error) // returns once the box is dismissed
+        ShowErrorNotice(text);
+    else
+        ShowNotice(text);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(shown.seen);
+    QVERIFY(shown.messageBox);
+    QVERIFY(shown.modal);
+    QCOMPARE(shown.title, title);
+    QCOMPARE(shown.text, text);
+    QCOMPARE(int(shown.icon), icon);
+    QCOMPARE(shown.buttons, 1);
+    QCOMPARE(shown.standardButtons, QMessageBox::Ok);
 }
 
 void tst_Runtime::colours_data() {
