@@ -16,7 +16,7 @@
 
 MDIForm1::MDIForm1() {
     setObjectName(QString::fromLatin1(Name));
-    setWindowTitle(QStringLiteral("Torvel"));
+    setCaption(QStringLiteral("Torvel"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/pictures/frame-icon-32.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/pictures/frame-icon-16.png"), QSize(16, 16));

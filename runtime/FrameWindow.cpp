@@ -27,7 +27,14 @@ FrameWindow::FrameWindow() : area_(new QMdiArea(this)) {
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    connect(area_, &QMdiArea::subWindowActivated, this, [this] { refreshMenu(); });
+    // When a child goes, the area itself activates the one next behind it.
+    area_->setActivationOrder(QMdiArea::StackingOrder);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { followActiveChild(); });
+}
+
+void FrameWindow::setCaption(const QString &caption) {
+    caption_ = caption;
+    refreshTitle();
 }
 
 void FrameWindow::setOwnMenu(const QList<QAction *> &entries) {
@@ -66,7 +73,7 @@ void FrameWindow::showChild(Window *child) {
     }
     area_->setActiveSubWindow(sub);
     sub->raise();
-    refreshMenu();
+    followActiveChild();
 }
 
 void FrameWindow::removeChild(Window *child) {
@@ -78,12 +85,12 @@ void FrameWindow::removeChild(Window *child) {
     area_->removeSubWindow(sub);
     sub->hide();
     sub->deleteLater();
+    followActiveChild();
+}
 
-    // The next window in the stacking order becomes active.
-    const QList<QMdiSubWindow *> rest = area_->subWindowList(QMdiArea::StackingOrder);
-    if (!rest.isEmpty())
-        area_->setActiveSubWindow(rest.last());
+void FrameWindow::followActiveChild() {
     refreshMenu();
+    refreshTitle();
 }
 
 void FrameWindow::refreshMenu() {
@@ -99,4 +106,15 @@ void FrameWindow::refreshMenu() {
         menuBar()->removeAction(action);
     menuBar()->addActions(wanted);
     shown_ = wanted;
+}
+
+void FrameWindow::refreshTitle() {
+    // The holders of maximised children write the frame's title too, each in
+    // its own way as it is shown, hidden or activated; this has the last word.
+    QMdiSubWindow *sub = area_->activeSubWindow();
+    const QString title = sub && sub->isMaximized() && !sub->windowTitle().isEmpty()
+                              ? QStringLiteral("%1 - [%2]").arg(caption_, sub->windowTitle())
+                              : caption_;
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }

@@ -34,3 +34,15 @@ def wait_for_colour(display, window, colour, at_least=None, at_most=None, what="
         if time.time() > deadline:
             raise Failure(f"{what}: {count} pixels of {colour}")
         time.sleep(0.2)
+
+
+def wait_for_title(display, window, title, timeout=5):
+    deadline = time.time() + timeout
+    while True:
+        shown = display.xdotool("getwindowname", window)
+        if shown == title:
+            return
+        if time.time() > deadline:
+            raise Failure(f"the title bar reads {shown!r}, not {title!r}")
+        time.sleep(0.1)
+

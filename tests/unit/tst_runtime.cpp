@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -71,6 +73,32 @@ public:
     }
 };
 
+// Children captioned by their names, for the frame's title bar: three that
+// open maximised and one that does not, as a dialog would.
+template <const char *ChildName, bool Maximised> class Captioned : public ChildWindow {
+public:
+    static constexpr const char *Name = ChildName;
+    const char *name() const override { return Name; }
+    bool opensMaximised() const override { return Maximised; }
+    Captioned() { setWindowTitle(QString::fromLatin1(Name)); }
+};
+constexpr char BackName[] = "Back";
+constexpr char MiddleName[] = "Middle";
+constexpr char FrontName[] = "Front";
+constexpr char DialogName[] = "Dialog";
+
+const std::map<QString, std::function<void()>> Loads = {
+    {"Back", [] { LoadWindow<Captioned<BackName, true>>(); }},
+    {"Middle", [] { LoadWindow<Captioned<MiddleName, true>>(); }},
+    {"Front", [] { LoadWindow<Captioned<FrontName, true>>(); }},
+    {"Dialog", [] { LoadWindow<Captioned<DialogName, false>>(); }},
+};
+
+QString activeName(FrameWindow *frame) {
+    Window *child = frame->activeChild();
+    return child ? QString::fromLatin1(child->name()) : QString();
+}
+
 QStringList menuTexts(QMenuBar *bar) {
     QStringList texts;
     for (QAction *action : bar->actions())
@@ -100,6 +128,8 @@ private slots:
     void anUntrappedFailureShowsItsNoticeAndEndsWithNonZeroStatus();
     void nothingRunsAfterTheEnd();
     void theActiveChildsMenuReplacesTheFramesOwn();
+    void unloadingAChildActivatesTheOneNextBehindIt_data();
+    void unloadingAChildActivatesTheOneNextBehindIt();
     void closingTheFrameUnloadsEverything();
     void noticesCarryAppTitle();
     void aRealNoticeIsAModalBoxWithOneOkButton_data();
@@ -179,7 +209,8 @@ void tst_Runtime::theProgramEndsWhenNoWindowIsLeft() {
     });
     QCOMPARE(fx.ends, QList<int>{0});
 
-    // A gate that hands over to the frame in its own Load leaves the program running.
+    // A gate that hands over to the frame in its own Load leaves the program
+    // running.
     Runtime::get().reset();
     fx.ends.clear();
     Gate::unloadInLoad = true;
@@ -227,7 +258,8 @@ void tst_Runtime::nothingRunsAfterTheEnd() {
     QVERIFY(!ran);
     QCOMPARE(fx.ends, QList<int>{0});
 
-    // A handler that waits for events is unwound too when one run meanwhile ends the program.
+    // A handler that waits for events is unwound too when one run meanwhile ends
+    // the program.
     Runtime::get().reset();
     fx.ends.clear();
     bool afterWait = false;
@@ -255,6 +287,58 @@ void tst_Runtime::theActiveChildsMenuReplacesTheFramesOwn() {
         UnloadWindow<PlainChild>();
         QCOMPARE(menuTexts(bar), QStringList{"Own"});
     });
+}
+
+void tst_Runtime::unloadingAChildActivatesTheOneNextBehindIt_data() {
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QString>("unloaded");
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("title");
+    // The title bar names the active child while it is maximised.
+    QTest::newRow("the front of three")
+        << QStringList{"Back", "Middle", "Front"} << QString("Front") << QString("Middle")
+        << QString("Frame - [Middle]");
+    QTest::newRow("the front of two") << QStringList{"Back", "Front"} << QString("Front")
+                                      << QString("Back") << QString("Frame - [Back]");
+    QTest::newRow("the front, over a dialog")
+        << QStringList{"Back", "Dialog", "Front"} << QString("Front") << QString("Dialog")
+        << QString("Frame");
+    QTest::newRow("a dialog") << QStringList{"Back", "Dialog"} << QString("Dialog")
+                              << QString("Back") << QString("Frame - [Back]");
+    QTest::newRow("one behind the front")
+        << QStringList{"Back", "Middle", "Front"} << QString("Middle") << QString("Front")
+        << QString("Frame - [Front]");
+    QTest::newRow("the last one") << QStringList{"Back"} << QString("Back") << QString()
+                                  << QString("Frame");
+}
+
+void tst_Runtime::unloadingAChildActivatesTheOneNextBehindIt() {
+    QFETCH(QStringList, loaded);
+    QFETCH(QString, unloaded);
+    QFETCH(QString, active);
+    QFETCH(QString, title);
+    TestFrame *frame = nullptr;
+    Runtime::get().dispatch([&] {
+        frame = LoadWindow<TestFrame>();
+        frame->setCaption(QStringLiteral("Frame"));
+        for (const QString &name : loaded)
+            Loads.at(name)();
+        Runtime::get().unload(Runtime::get().find(unloaded.toStdString()));
+    });
+    QVERIFY(fx.ends.isEmpty());
+    QCOMPARE(activeName(frame), active);
+    QCOMPARE(frame->windowTitle(), title);
+    const QList<QMdiSubWindow *> stack = frame->childArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.size(), loaded.size() - 1);
+    if (!active.isEmpty())
+        QCOMPARE(stack.last(), frame->childArea()->activeSubWindow()); // in front
+
+    // The holder that goes is deleted later; that changes nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(activeName(frame), active);
+    QCOMPARE(frame->windowTitle(), title);
+    QCOMPARE(frame->childArea()->subWindowList(QMdiArea::StackingOrder), stack);
 }
 
 void tst_Runtime::closingTheFrameUnloadsEverything() {
