@@ -62,6 +62,9 @@ void FrameWindow::showChild(Window *child) {
     content->installEventFilter(new NoLayoutRequests(content));
     sub->setWindowTitle(content->windowTitle());
     sub->setObjectName(QString::fromLatin1(child->name()) + QStringLiteral("Holder"));
+    // No control box: no window menu either, by mouse or by key.
+    if (!(content->windowFlags() & Qt::WindowSystemMenuHint))
+        sub->setSystemMenu(nullptr);
     if (!isVisible())
         showMaximized();
     if (child->opensMaximised()) {
