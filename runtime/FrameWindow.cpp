@@ -37,6 +37,14 @@ void FrameWindow::setCaption(const QString &caption) {
     refreshTitle();
 }
 
+void FrameWindow::resizeClientArea(const QSize &size) {
+    // The window's size takes in the menu bar, which may wrap when narrow.
+    int menuHeight = menuBar()->heightForWidth(size.width());
+    if (menuHeight < 0)
+        menuHeight = menuBar()->sizeHint().height();
+    resize(size.width(), size.height() + menuHeight);
+}
+
 void FrameWindow::setOwnMenu(const QList<QAction *> &entries) {
     ownMenu_ = entries;
     refreshMenu();

@@ -24,6 +24,10 @@ public:
     // bar adds the child's caption in brackets: "Frame - [Child]".
     void setCaption(const QString &caption);
 
+    // The size of the client area, below the menu bar, while the frame is
+    // neither maximised nor minimised.
+    void resizeClientArea(const QSize &size);
+
     // The entries the frame shows while no child with a menu is active.
     void setOwnMenu(const QList<QAction *> &entries);
 

@@ -44,6 +44,7 @@ private slots:
     void aWriteProtectedAgreementStateStaysAsItWas();
     void theFrameLoadsInOrderAndShowsTheWelcomeScreen();
     void theFramesMenuHasFourPlainEntries();
+    void theRestoredFrameHasTheDesignedClientArea();
     void leavingAWindowBringsBackTheOneBehindIt_data();
     void leavingAWindowBringsBackTheOneBehindIt();
     void exitOnTheFrameEndsAtOnce();
@@ -338,6 +339,18 @@ void tst_StartUp::theFramesMenuHasFourPlainEntries() {
     }
     QCOMPARE(texts, (QStringList{"Game Rules", "Start", "About", "Exit"}));
     QCOMPARE(names, (QStringList{"xover", "xstart", "xabout", "xexit"}));
+}
+
+void tst_StartUp::theRestoredFrameHasTheDesignedClientArea() {
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    auto *frame = FindWindow<MDIForm1>();
+    QVERIFY(frame);
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    frame->showNormal();
+    // 4680 x 3090 twips below the menu bar.
+    QTRY_COMPARE(frame->childArea()->size(), QSize(312, 206));
+    QCOMPARE(frame->centralWidget(), frame->childArea());
 }
 
 namespace {
