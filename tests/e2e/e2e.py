@@ -11,8 +11,8 @@ import faults
 import soak
 from board import BLACK, BLACK_DISC, WHITE, YELLOW, YELLOW_DISC, at, board_origin, cell_centre
 from desktop import Display, Failure, Program, Skip, check
-from frame import (PALE_CYAN, count_in_client, menu_entries, start_at_frame, wait_for_colour,
-                   wait_for_title)
+from frame import (PALE_CYAN, count_in_client, menu_entries, start_at_frame, title_bar_light,
+                   wait_for_colour, wait_for_title)
 from gate import CANCEL, NEXT, OPTION1, start_at_gate
 
 def accepting_opens_the_frame_and_the_next_start_skips_the_gate(display, program):
@@ -60,6 +60,7 @@ def leaving_the_gate_writes_nothing(display, program):
 
 
 LIGHT_CYAN = (128, 255, 255)
+PLAYS_PER_TURN = 10
 
 
 def the_rules_window_and_the_about_box_come_and_go(display, program):
@@ -161,11 +162,33 @@ def leaving_the_rules_brings_the_board_back(display, program):
     wait_for_title(display, frame, "Torvel - [Welcome]")
 
 
+def a_notice_is_wide_enough_for_its_title(display, program):
+    frame = start_at_frame(display, program)
+    display.click(*menu_entries(display, frame)[1])  # Start
+    origin = board_origin(display, frame)
+    display.click(*cell_centre(origin, 0))  # no army chosen: a notice with a long text
+    notice = display.wait_window("^Torvel$")
+    whole = title_bar_light(display, notice)
+    display.key(notice, "Return")
+    display.wait_no_window("^Torvel$")
+
+    display.click(*at(origin, YELLOW_DISC))
+    for cell in range(PLAYS_PER_TURN + 1):
+        display.click(*cell_centre(origin, cell))
+    notice = display.wait_window("^Torvel$")  # "Next Player", a short text
+    shown = title_bar_light(display, notice)
+    check(shown == whole, f"the short notice's title bar shows {shown} light pixels, "
+                          f"where the whole title and the buttons make {whole}")
+    display.key(notice, "Return")
+    display.wait_no_window("^Torvel$")
+
+
 SCENARIOS = {
     "startup": [accepting_opens_the_frame_and_the_next_start_skips_the_gate,
                 leaving_the_gate_writes_nothing],
     "info": [the_rules_window_and_the_about_box_come_and_go],
-    "board": [players_paint_cells_in_turns_of_ten, leaving_the_rules_brings_the_board_back],
+    "board": [players_paint_cells_in_turns_of_ten, leaving_the_rules_brings_the_board_back,
+              a_notice_is_wide_enough_for_its_title],
     "faults": faults.SCENARIOS,
     "soak": soak.SCENARIOS,
 }

@@ -46,3 +46,12 @@ def wait_for_title(display, window, title, timeout=5):
             raise Failure(f"the title bar reads {shown!r}, not {title!r}")
         time.sleep(0.1)
 
+
+def title_bar_light(display, window):
+    """The light pixels in the middle band of the title bar that the window
+    manager draws above the window: the title's letters, and the icon and
+    the buttons, which are the same for windows of one kind."""
+    left, top, width, _ = display.geometry(window)
+    shot = display.screenshot()
+    return sum(1 for y in range(top - 16, top - 3) for x in range(left, left + width)
+               if min(shot.pixel(x, y)) > 200)

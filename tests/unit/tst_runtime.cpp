@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -375,6 +377,8 @@ struct ShownBox {
     int buttons = 0;
     QMessageBox::StandardButtons standardButtons;
     bool modal = false;
+    int width = 0;
+    QStyle *style = nullptr;
 };
 
 // Waits for the next modal box, notes what it shows and presses its OK, or
@@ -388,6 +392,8 @@ void answerNextBox(QObject *context, ShownBox *shown) {
         shown->seen = true;
         shown->modal = modal->isModal();
         shown->title = modal->windowTitle();
+        shown->width = modal->width();
+        shown->style = modal->style();
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box) {
             modal->close();
@@ -405,6 +411,20 @@ void answerNextBox(QObject *context, ShownBox *shown) {
     });
 }
 
+// Whether a title bar as wide as the window, with a window menu and all three
+// buttons, shows the whole title rather than cutting it short.
+bool titleFits(const ShownBox &shown) {
+    QStyleOptionTitleBar bar;
+    bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    bar.rect = QRect(0, 0, shown.width, shown.style->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int room =
+        shown.style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel).width();
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).elidedText(shown.title, Qt::ElideRight, room) == shown.title;
+}
+
 } // namespace
 
 void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton_data() {
@@ -414,6 +434,9 @@ void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("a short notice")
         << false << "Torvel" << int(QMessageBox::NoIcon) << "Next Player";
+    QTest::newRow("a one-letter notice") << false << "Torvel" << int(QMessageBox::NoIcon) << "!";
+    QTest::newRow("a long title") << false << "Torvel, the territory game for two"
+                                  << int(QMessageBox::NoIcon) << "Next Player";
     QTest::newRow("an error notice")
         << true << "Torvel" << int(QMessageBox::Critical) << "Cannot load the picture";
 }
@@ -441,6 +464,7 @@ void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
     QCOMPARE(int(shown.icon), icon);
     QCOMPARE(shown.buttons, 1);
     QCOMPARE(shown.standardButtons, QMessageBox::Ok);
+    QVERIFY2(titleFits(shown), qPrintable(QStringLiteral("%1 px").arg(shown.width)));
 }
 
 void tst_Runtime::colours_data() {
