@@ -16,20 +16,20 @@
 
 MDIForm1::MDIForm1() {
     setObjectName(QString::fromLatin1(Name));
-    setWindowTitle(QStringLiteral("Torvel"));
+    setCaption(QStringLiteral("Torvel"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/pictures/frame-icon-32.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/pictures/frame-icon-16.png"), QSize(16, 16));
     setWindowIcon(icon);
     setFont(MakeFont({}));
     childArea()->setBackground(VbColor(VbColors::AppWorkspace));
-    resize(Twips{0, 0, 4680, 3090}.toPixels().size());
 
     xover = MenuEntry(this, "xover", QStringLiteral("Game Rules"));
     xstart = MenuEntry(this, "xstart", QStringLiteral("Start"));
     xabout = MenuEntry(this, "xabout", QStringLiteral("About"));
     xexit = MenuEntry(this, "xexit", QStringLiteral("Exit"));
     setOwnMenu({xover, xstart, xabout, xexit});
+    resizeClientArea(Twips{0, 0, 4680, 3090}.toPixels().size());
 
     OnEvent(xover, &QAction::triggered, this, [this] { xover_Click(); });
     OnEvent(xstart, &QAction::triggered, this, [this] { xstart_Click(); });

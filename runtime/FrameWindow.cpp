@@ -27,7 +27,22 @@ FrameWindow::FrameWindow() : area_(new QMdiArea(this)) {
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    connect(area_, &QMdiArea::subWindowActivated, this, [this] { refreshMenu(); });
+    // When a child goes, the area itself activates the one next behind it.
+    area_->setActivationOrder(QMdiArea::StackingOrder);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { followActiveChild(); });
+}
+
+void FrameWindow::setCaption(const QString &caption) {
+    caption_ = caption;
+    refreshTitle();
+}
+
+void FrameWindow::resizeClientArea(const QSize &size) {
+    // The window's size takes in the menu bar, which may wrap when narrow.
+    int menuHeight = menuBar()->heightForWidth(size.width());
+    if (menuHeight < 0)
+        menuHeight = menuBar()->sizeHint().height();
+    resize(size.width(), size.height() + menuHeight);
 }
 
 void FrameWindow::setOwnMenu(const QList<QAction *> &entries) {
@@ -55,6 +70,9 @@ void FrameWindow::showChild(Window *child) {
     content->installEventFilter(new NoLayoutRequests(content));
     sub->setWindowTitle(content->windowTitle());
     sub->setObjectName(QString::fromLatin1(child->name()) + QStringLiteral("Holder"));
+    // No control box: no window menu either, by mouse or by key.
+    if (!(content->windowFlags() & Qt::WindowSystemMenuHint))
+        sub->setSystemMenu(nullptr);
     if (!isVisible())
         showMaximized();
     if (child->opensMaximised()) {
@@ -66,7 +84,7 @@ void FrameWindow::showChild(Window *child) {
     }
     area_->setActiveSubWindow(sub);
     sub->raise();
-    refreshMenu();
+    followActiveChild();
 }
 
 void FrameWindow::removeChild(Window *child) {
@@ -78,12 +96,12 @@ void FrameWindow::removeChild(Window *child) {
     area_->removeSubWindow(sub);
     sub->hide();
     sub->deleteLater();
+    followActiveChild();
+}
 
-    // The next window in the stacking order becomes active.
-    const QList<QMdiSubWindow *> rest = area_->subWindowList(QMdiArea::StackingOrder);
-    if (!rest.isEmpty())
-        area_->setActiveSubWindow(rest.last());
+void FrameWindow::followActiveChild() {
     refreshMenu();
+    refreshTitle();
 }
 
 void FrameWindow::refreshMenu() {
@@ -99,4 +117,15 @@ void FrameWindow::refreshMenu() {
         menuBar()->removeAction(action);
     menuBar()->addActions(wanted);
     shown_ = wanted;
+}
+
+void FrameWindow::refreshTitle() {
+    // The holders of maximised children write the frame's title too, each in
+    // its own way as it is shown, hidden or activated; this has the last word.
+    QMdiSubWindow *sub = area_->activeSubWindow();
+    const QString title = sub && sub->isMaximized() && !sub->windowTitle().isEmpty()
+                              ? QStringLiteral("%1 - [%2]").arg(caption_, sub->windowTitle())
+                              : caption_;
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }

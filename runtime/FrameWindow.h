@@ -20,6 +20,14 @@ public:
     void showChild(Window *child);
     void removeChild(Window *child);
 
+    // The frame's own caption. While a maximised child is active, the title
+    // bar adds the child's caption in brackets: "Frame - [Child]".
+    void setCaption(const QString &caption);
+
+    // The size of the client area, below the menu bar, while the frame is
+    // neither maximised nor minimised.
+    void resizeClientArea(const QSize &size);
+
     // The entries the frame shows while no child with a menu is active.
     void setOwnMenu(const QList<QAction *> &entries);
 
@@ -27,10 +35,13 @@ public:
     Window *activeChild() const;
 
 private:
+    void followActiveChild();
     void refreshMenu();
+    void refreshTitle();
     QMdiSubWindow *holderOf(Window *child) const;
 
     QMdiArea *area_;
+    QString caption_;
     QList<QAction *> ownMenu_;
     QList<QAction *> shown_;
 };

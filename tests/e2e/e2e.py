@@ -11,7 +11,8 @@ import faults
 import soak
 from board import BLACK, BLACK_DISC, WHITE, YELLOW, YELLOW_DISC, at, board_origin, cell_centre
 from desktop import Display, Failure, Program, Skip, check
-from frame import PALE_CYAN, count_in_client, menu_entries, start_at_frame, wait_for_colour
+from frame import (PALE_CYAN, count_in_client, menu_entries, start_at_frame, title_bar_light,
+                   wait_for_colour, wait_for_title)
 from gate import CANCEL, NEXT, OPTION1, start_at_gate
 
 def accepting_opens_the_frame_and_the_next_start_skips_the_gate(display, program):
@@ -59,6 +60,7 @@ def leaving_the_gate_writes_nothing(display, program):
 
 
 LIGHT_CYAN = (128, 255, 255)
+PLAYS_PER_TURN = 10
 
 
 def the_rules_window_and_the_about_box_come_and_go(display, program):
@@ -128,11 +130,65 @@ def players_paint_cells_in_turns_of_ten(display, program):
     check(status == 0, f"Exit ended with status {status}: {output}")
 
 
+def leaving_the_rules_brings_the_board_back(display, program):
+    frame = start_at_frame(display, program)
+    display.click(*menu_entries(display, frame)[1])  # Start
+    origin = board_origin(display, frame)
+    display.click(*at(origin, YELLOW_DISC))
+    cells = [0, 28, 56]
+    for cell in cells:
+        display.click(*cell_centre(origin, cell))
+    display.click(*menu_entries(display, frame)[0])  # Directions
+    wait_for_colour(display, frame, LIGHT_CYAN, at_least=50000, what="no rules text")
+    wait_for_title(display, frame, "Torvel - [Directions]")
+
+    display.click(*menu_entries(display, frame)[0])  # the rules window's Exit
+    wait_for_colour(display, frame, LIGHT_CYAN, at_most=0, what="the rules window stayed")
+    check(count_in_client(display, frame, PALE_CYAN) == 0, "the welcome screen came to the front")
+    shot = display.screenshot()
+    for cell in cells:
+        check(shot.pixel(*cell_centre(origin, cell)) == YELLOW, f"cell {cell} is not yellow")
+    board_menu = menu_entries(display, frame)
+    check(len(board_menu) == 2, f"the menu bar shows {len(board_menu)} entries, not the board's 2")
+    wait_for_title(display, frame, "Torvel - [Playing Field]")
+
+    display.click(*cell_centre(origin, 84))  # the board takes plays again
+    time.sleep(0.3)
+    check(display.screenshot().pixel(*cell_centre(origin, 84)) == YELLOW, "the board took no play")
+
+    display.click(*board_menu[1])  # the board's Exit
+    wait_for_colour(display, frame, PALE_CYAN, at_least=100000, what="the welcome screen is not back")
+    check(len(menu_entries(display, frame)) == 4, "the frame's menu did not come back")
+    wait_for_title(display, frame, "Torvel - [Welcome]")
+
+
+def a_notice_is_wide_enough_for_its_title(display, program):
+    frame = start_at_frame(display, program)
+    display.click(*menu_entries(display, frame)[1])  # Start
+    origin = board_origin(display, frame)
+    display.click(*cell_centre(origin, 0))  # no army chosen: a notice with a long text
+    notice = display.wait_window("^Torvel$")
+    whole = title_bar_light(display, notice)
+    display.key(notice, "Return")
+    display.wait_no_window("^Torvel$")
+
+    display.click(*at(origin, YELLOW_DISC))
+    for cell in range(PLAYS_PER_TURN + 1):
+        display.click(*cell_centre(origin, cell))
+    notice = display.wait_window("^Torvel$")  # "Next Player", a short text
+    shown = title_bar_light(display, notice)
+    check(shown == whole, f"the short notice's title bar shows {shown} light pixels, "
+                          f"where the whole title and the buttons make {whole}")
+    display.key(notice, "Return")
+    display.wait_no_window("^Torvel$")
+
+
 SCENARIOS = {
     "startup": [accepting_opens_the_frame_and_the_next_start_skips_the_gate,
                 leaving_the_gate_writes_nothing],
     "info": [the_rules_window_and_the_about_box_come_and_go],
-    "board": [players_paint_cells_in_turns_of_ten],
+    "board": [players_paint_cells_in_turns_of_ten, leaving_the_rules_brings_the_board_back,
+              a_notice_is_wide_enough_for_its_title],
     "faults": faults.SCENARIOS,
     "soak": soak.SCENARIOS,
 }

@@ -34,3 +34,24 @@ def wait_for_colour(display, window, colour, at_least=None, at_most=None, what="
         if time.time() > deadline:
             raise Failure(f"{what}: {count} pixels of {colour}")
         time.sleep(0.2)
+
+
+def wait_for_title(display, window, title, timeout=5):
+    deadline = time.time() + timeout
+    while True:
+        shown = display.xdotool("getwindowname", window)
+        if shown == title:
+            return
+        if time.time() > deadline:
+            raise Failure(f"the title bar reads {shown!r}, not {title!r}")
+        time.sleep(0.1)
+
+
+def title_bar_light(display, window):
+    """The light pixels in the middle band of the title bar that the window
+    manager draws above the window: the title's letters, and the icon and
+    the buttons, which are the same for windows of one kind."""
+    left, top, width, _ = display.geometry(window)
+    shot = display.screenshot()
+    return sum(1 for y in range(top - 16, top - 3) for x in range(left, left + width)
+               if min(shot.pixel(x, y)) > 200)

@@ -10,11 +10,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 // The About box: its texts, its link, its buttons and the welcome screen it
 // stands in for.
@@ -30,6 +34,7 @@ private slots:
     void theDistributionNoticeRunsOntoASecondLine();
     void theLinkIsSizedToItsAddressBlueAndUnderlined();
     void theBoxIsAFixedDialogInsideTheFrame();
+    void noChildWindowHasAWindowMenu();
     void theLogoSitsInASunkenBoxOfItsOwnSize();
     void theSeparatorIsAGreyLineOverAWhiteOne();
     void okHasTheFocusAndComesFirstInTheTabOrder();
@@ -60,6 +65,23 @@ int wrappedHeight(const QLabel *label, const QString &text) {
 
 int lineHeight(const QLabel *label) {
     return wrappedHeight(label, QStringLiteral("X"));
+}
+
+// The class of any popup that opens while `action` runs; the popup is closed
+// again at once, so that a menu that waits for a choice cannot hold the test.
+QString popupDuring(const std::function<void()> &action) {
+    QString seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&seen] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            seen = QString::fromLatin1(popup->metaObject()->className());
+            popup->close();
+        }
+    });
+    closer.start(10);
+    action();
+    QTest::qWait(50);
+    return seen;
 }
 
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
@@ -163,6 +185,37 @@ void tst_About::theBoxIsAFixedDialogInsideTheFrame() {
                        Qt::WindowMinMaxButtonsHint)));
     // The box has no menu of its own: the frame's stays.
     QCOMPARE(frame()->menuBar()->actions().size(), 4);
+}
+
+void tst_About::noChildWindowHasAWindowMenu() {
+    frmAbout *about = openAbout();
+    QVERIFY(about);
+    QMdiSubWindow *holder = holderOf(about);
+    QVERIFY(holder);
+    QVERIFY(QTest::qWaitForWindowExposed(frame()));
+    // A right click on the title bar, and the call that the window-menu key
+    // and icon make.
+    const QPoint onTitle(holder->width() / 2,
+                         holder->style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2);
+    QCOMPARE(popupDuring([&] {
+                 QContextMenuEvent click(QContextMenuEvent::Mouse, onTitle,
+                                         holder->mapToGlobal(onTitle));
+                 QApplication::sendEvent(holder, &click);
+             }),
+             QString());
+    QCOMPARE(popupDuring([&] { holder->showSystemMenu(); }), QString());
+    QCOMPARE(FindWindow<frmAbout>(), about);
+
+    // Nor have the three windows that open maximised.
+    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    frame()->xstart->trigger();
+    frame()->xover->trigger();
+    const QList<QMdiSubWindow *> holders = frame()->childArea()->subWindowList();
+    QCOMPARE(holders.size(), 3);
+    for (QMdiSubWindow *sub : holders) {
+        QVERIFY2(sub->systemMenu() == nullptr, qPrintable(sub->widget()->objectName()));
+        QCOMPARE(popupDuring([&] { sub->showSystemMenu(); }), QString());
+    }
 }
 
 void tst_About::theLogoSitsInASunkenBoxOfItsOwnSize() {

@@ -12,8 +12,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -71,6 +75,32 @@ public:
     }
 };
 
+// Children captioned by their names, for the frame's title bar: three that
+// open maximised and one that does not, as a dialog would.
+template <const char *ChildName, bool Maximised> class Captioned : public ChildWindow {
+public:
+    static constexpr const char *Name = ChildName;
+    const char *name() const override { return Name; }
+    bool opensMaximised() const override { return Maximised; }
+    Captioned() { setWindowTitle(QString::fromLatin1(Name)); }
+};
+constexpr char BackName[] = "Back";
+constexpr char MiddleName[] = "Middle";
+constexpr char FrontName[] = "Front";
+constexpr char DialogName[] = "Dialog";
+
+const std::map<QString, std::function<void()>> Loads = {
+    {"Back", [] { LoadWindow<Captioned<BackName, true>>(); }},
+    {"Middle", [] { LoadWindow<Captioned<MiddleName, true>>(); }},
+    {"Front", [] { LoadWindow<Captioned<FrontName, true>>(); }},
+    {"Dialog", [] { LoadWindow<Captioned<DialogName, false>>(); }},
+};
+
+QString activeName(FrameWindow *frame) {
+    Window *child = frame->activeChild();
+    return child ? QString::fromLatin1(child->name()) : QString();
+}
+
 QStringList menuTexts(QMenuBar *bar) {
     QStringList texts;
     for (QAction *action : bar->actions())
@@ -100,8 +130,11 @@ private slots:
     void anUntrappedFailureShowsItsNoticeAndEndsWithNonZeroStatus();
     void nothingRunsAfterTheEnd();
     void theActiveChildsMenuReplacesTheFramesOwn();
+    void unloadingAChildActivatesTheOneNextBehindIt_data();
+    void unloadingAChildActivatesTheOneNextBehindIt();
     void closingTheFrameUnloadsEverything();
     void noticesCarryAppTitle();
+    void aRealNoticeIsAModalBoxWithOneOkButton_data();
     void aRealNoticeIsAModalBoxWithOneOkButton();
     void colours_data();
     void colours();
@@ -178,7 +211,8 @@ void tst_Runtime::theProgramEndsWhenNoWindowIsLeft() {
     });
     QCOMPARE(fx.ends, QList<int>{0});
 
-    // A gate that hands over to the frame in its own Load leaves the program running.
+    // A gate that hands over to the frame in its own Load leaves the program
+    // running.
     Runtime::get().reset();
     fx.ends.clear();
     Gate::unloadInLoad = true;
@@ -226,7 +260,8 @@ void tst_Runtime::nothingRunsAfterTheEnd() {
     QVERIFY(!ran);
     QCOMPARE(fx.ends, QList<int>{0});
 
-    // A handler that waits for events is unwound too when one run meanwhile ends the program.
+    // A handler that waits for events is unwound too when one run meanwhile ends
+    // the program.
     Runtime::get().reset();
     fx.ends.clear();
     bool afterWait = false;
@@ -256,6 +291,58 @@ void tst_Runtime::theActiveChildsMenuReplacesTheFramesOwn() {
     });
 }
 
+void tst_Runtime::unloadingAChildActivatesTheOneNextBehindIt_data() {
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QString>("unloaded");
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("title");
+    // The title bar names the active child while it is maximised.
+    QTest::newRow("the front of three")
+        << QStringList{"Back", "Middle", "Front"} << QString("Front") << QString("Middle")
+        << QString("Frame - [Middle]");
+    QTest::newRow("the front of two") << QStringList{"Back", "Front"} << QString("Front")
+                                      << QString("Back") << QString("Frame - [Back]");
+    QTest::newRow("the front, over a dialog")
+        << QStringList{"Back", "Dialog", "Front"} << QString("Front") << QString("Dialog")
+        << QString("Frame");
+    QTest::newRow("a dialog") << QStringList{"Back", "Dialog"} << QString("Dialog")
+                              << QString("Back") << QString("Frame - [Back]");
+    QTest::newRow("one behind the front")
+        << QStringList{"Back", "Middle", "Front"} << QString("Middle") << QString("Front")
+        << QString("Frame - [Front]");
+    QTest::newRow("the last one") << QStringList{"Back"} << QString("Back") << QString()
+                                  << QString("Frame");
+}
+
+void tst_Runtime::unloadingAChildActivatesTheOneNextBehindIt() {
+    QFETCH(QStringList, loaded);
+    QFETCH(QString, unloaded);
+    QFETCH(QString, active);
+    QFETCH(QString, title);
+    TestFrame *frame = nullptr;
+    Runtime::get().dispatch([&] {
+        frame = LoadWindow<TestFrame>();
+        frame->setCaption(QStringLiteral("Frame"));
+        for (const QString &name : loaded)
+            Loads.at(name)();
+        Runtime::get().unload(Runtime::get().find(unloaded.toStdString()));
+    });
+    QVERIFY(fx.ends.isEmpty());
+    QCOMPARE(activeName(frame), active);
+    QCOMPARE(frame->windowTitle(), title);
+    const QList<QMdiSubWindow *> stack = frame->childArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.size(), loaded.size() - 1);
+    if (!active.isEmpty())
+        QCOMPARE(stack.last(), frame->childArea()->activeSubWindow()); // in front
+
+    // The holder that goes is deleted later; that changes nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(activeName(frame), active);
+    QCOMPARE(frame->windowTitle(), title);
+    QCOMPARE(frame->childArea()->subWindowList(QMdiArea::StackingOrder), stack);
+}
+
 void tst_Runtime::closingTheFrameUnloadsEverything() {
     TestFrame *frame = nullptr;
     Runtime::get().dispatch([&] {
@@ -278,26 +365,106 @@ void tst_Runtime::noticesCarryAppTitle() {
     QCOMPARE(fx.notices[0].kind, NoticeKind::Notice);
 }
 
-void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
-    Runtime::get().outside.notice = Outside::real().notice;
-    SetAppTitle(QStringLiteral("Torvel"));
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        QCOMPARE(box->windowTitle(), QStringLiteral("Torvel"));
-        QCOMPARE(box->text(), QStringLiteral("Next Player"));
-        QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-        QVERIFY(box->isModal());
-        checked = true;
-        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+namespace {
+
+// What a real message box showed, read while it was up.
+struct ShownBox {
+    bool seen = false;
+    bool messageBox = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QMessageBox::StandardButtons standardButtons;
+    bool modal = false;
+    int width = 0;
+    QStyle *style = nullptr;
+};
+
+// Waits for the next modal box, notes what it shows and presses its OK, or
+// closes it if it has none: a box left open would hold the test for ever, so
+// the checks come after the box is gone, as in Qt's own message-box tests.
+void answerNextBox(QObject *context, ShownBox *shown) {
+    QTimer::singleShot(0, context, [shown] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        shown->seen = true;
+        shown->modal = modal->isModal();
+        shown->title = modal->windowTitle();
+        shown->width = modal->width();
+        shown->style = modal->style();
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        shown->messageBox = true;
+        shown->text = box->text();
+        shown->icon = box->icon();
+        shown->buttons = box->buttons().size();
+        shown->standardButtons = box->standardButtons();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
     });
-    ShowNotice(QStringLiteral("Next Player")); // returns once the box is dismissed
-    QVERIFY(checked);
+}
+
+// Whether a title bar as wide as the window, with a window menu and all three
+// buttons, shows the whole title rather than cutting it short.
+bool titleFits(const ShownBox &shown) {
+    QStyleOptionTitleBar bar;
+    bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    bar.rect = QRect(0, 0, shown.width, shown.style->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int room =
+        shown.style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel).width();
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).elidedText(shown.title, Qt::ElideRight, room) == shown.title;
+}
+
+} // namespace
+
+void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a short notice")
+        << false << "Torvel" << int(QMessageBox::NoIcon) << "Next Player";
+    QTest::newRow("a one-letter notice") << false << "Torvel" << int(QMessageBox::NoIcon) << "!";
+    QTest::newRow("a long title") << false << "Torvel, the territory game for two"
+                                  << int(QMessageBox::NoIcon) << "Next Player";
+    QTest::newRow("an error notice")
+        << true << "Torvel" << int(QMessageBox::Critical) << "Cannot load the picture";
+}
+
+void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
+    QFETCH(bool, error);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    Runtime::get().outside.notice = Outside::real().notice;
+    SetAppTitle(title);
+    QObject context;
+    ShownBox shown;
+    answerNextBox(&context, &shown);
+    if (error) // returns once the box is dismissed
+        ShowErrorNotice(text);
+    else
+        ShowNotice(text);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(shown.seen);
+    QVERIFY(shown.messageBox);
+    QVERIFY(shown.modal);
+    QCOMPARE(shown.title, title);
+    QCOMPARE(shown.text, text);
+    QCOMPARE(int(shown.icon), icon);
+    QCOMPARE(shown.buttons, 1);
+    QCOMPARE(shown.standardButtons, QMessageBox::Ok);
+    QVERIFY2(titleFits(shown), qPrintable(QStringLiteral("%1 px").arg(shown.width)));
 }
 
 void tst_Runtime::colours_data() {

@@ -1,8 +1,11 @@
 #include "Controls.h"
+#include "Form1.h"
+#include "Form2.h"
 #include "MDIForm1.h"
 #include "Module1.h"
 #include "RuntimeFixture.h"
 #include "StartUp.h"
+#include "frmAbout.h"
 #include "frmAgree.h"
 #include "frmWelcome.h"
 
@@ -41,6 +44,9 @@ private slots:
     void aWriteProtectedAgreementStateStaysAsItWas();
     void theFrameLoadsInOrderAndShowsTheWelcomeScreen();
     void theFramesMenuHasFourPlainEntries();
+    void theRestoredFrameHasTheDesignedClientArea();
+    void leavingAWindowBringsBackTheOneBehindIt_data();
+    void leavingAWindowBringsBackTheOneBehindIt();
     void exitOnTheFrameEndsAtOnce();
     void closingTheFrameEndsTheProgram();
 
@@ -333,6 +339,129 @@ void tst_StartUp::theFramesMenuHasFourPlainEntries() {
     }
     QCOMPARE(texts, (QStringList{"Game Rules", "Start", "About", "Exit"}));
     QCOMPARE(names, (QStringList{"xover", "xstart", "xabout", "xexit"}));
+}
+
+void tst_StartUp::theRestoredFrameHasTheDesignedClientArea() {
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    auto *frame = FindWindow<MDIForm1>();
+    QVERIFY(frame);
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    frame->showNormal();
+    // 4680 x 3090 twips below the menu bar.
+    QTRY_COMPARE(frame->childArea()->size(), QSize(312, 206));
+    QCOMPARE(frame->centralWidget(), frame->childArea());
+}
+
+namespace {
+
+// A command as the user gives it, on the menu bar or a button of the window
+// in front; "Ctrl+Tab" brings the About box to the front when the board
+// covers it.
+void give(MDIForm1 *frame, const QString &command) {
+    if (command == QLatin1String("Game Rules"))
+        frame->xover->trigger();
+    else if (command == QLatin1String("Start"))
+        frame->xstart->trigger();
+    else if (command == QLatin1String("About"))
+        frame->xabout->trigger();
+    else if (command == QLatin1String("Directions"))
+        FindWindow<Form1>()->xdirect->trigger();
+    else if (command == QLatin1String("board Exit"))
+        FindWindow<Form1>()->xexit->trigger();
+    else if (command == QLatin1String("rules Exit"))
+        FindWindow<Form2>()->xexit->trigger();
+    else if (command == QLatin1String("OK"))
+        QTest::mouseClick(FindWindow<frmAbout>()->cmdOK, Qt::LeftButton);
+    else if (command == QLatin1String("Ctrl+Tab"))
+        frame->childArea()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow *>(FindWindow<frmAbout>()->parentWidget()));
+    else
+        QFAIL(qPrintable("no such command: " + command));
+}
+
+// The windows inside the frame by their names, back to front.
+QStringList stackingOrder(MDIForm1 *frame) {
+    QStringList names;
+    for (QMdiSubWindow *sub : frame->childArea()->subWindowList(QMdiArea::StackingOrder))
+        names << QString::fromLatin1(dynamic_cast<Window *>(sub->widget())->name());
+    return names;
+}
+
+QStringList menuTexts(MDIForm1 *frame) {
+    QStringList texts;
+    for (QAction *action : frame->menuBar()->actions())
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+void tst_StartUp::leavingAWindowBringsBackTheOneBehindIt_data() {
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("stack"); // back to front, the front one active
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("title");
+    const QStringList frameMenu{"Game Rules", "Start", "About", "Exit"};
+    const QStringList boardMenu{"Directions", "Exit"};
+    const QStringList rulesMenu{"Exit"};
+    QTest::newRow("rules over the board")
+        << QStringList{"Start", "Directions", "rules Exit"} << QStringList{"frmWelcome", "Form1"}
+        << boardMenu << "Torvel - [Playing Field]";
+    QTest::newRow("the board over the welcome screen")
+        << QStringList{"Start", "board Exit"} << QStringList{"frmWelcome"} << frameMenu
+        << "Torvel - [Welcome]";
+    QTest::newRow("rules over the welcome screen")
+        << QStringList{"Game Rules", "rules Exit"} << QStringList{"frmWelcome"} << frameMenu
+        << "Torvel - [Welcome]";
+    QTest::newRow("the board over the rules")
+        << QStringList{"Game Rules", "Start", "board Exit"} << QStringList{"frmWelcome", "Form2"}
+        << rulesMenu << "Torvel - [Directions]";
+    QTest::newRow("rules, then the board")
+        << QStringList{"Start", "Directions", "rules Exit", "board Exit"}
+        << QStringList{"frmWelcome"} << frameMenu << "Torvel - [Welcome]";
+    QTest::newRow("the board over About") << QStringList{"About", "Start", "board Exit"}
+                                          << QStringList{"frmAbout"} << frameMenu << "Torvel";
+    QTest::newRow("rules over About") << QStringList{"About", "Game Rules", "rules Exit"}
+                                      << QStringList{"frmAbout"} << frameMenu << "Torvel";
+    QTest::newRow("rules over the board over About")
+        << QStringList{"About", "Start", "Directions", "rules Exit"}
+        << QStringList{"frmAbout", "Form1"} << boardMenu << "Torvel - [Playing Field]";
+    QTest::newRow("OK on About brought forward from under the board")
+        << QStringList{"About", "Start", "Ctrl+Tab", "OK"} << QStringList{"Form1", "frmWelcome"}
+        << frameMenu << "Torvel - [Welcome]";
+    QTest::newRow("About over the board")
+        << QStringList{"About", "Start", "Ctrl+Tab", "OK", "About"}
+        << QStringList{"Form1", "frmAbout"} << frameMenu << "Torvel";
+}
+
+void tst_StartUp::leavingAWindowBringsBackTheOneBehindIt() {
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, stack);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, title);
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    auto *frame = FindWindow<MDIForm1>();
+    QVERIFY(frame);
+    for (const QString &command : commands)
+        give(frame, command);
+
+    // Checked again once the holders of the windows that went are deleted.
+    for (bool deleted : {false, true}) {
+        if (deleted) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(stackingOrder(frame), stack);
+        Window *front = frame->activeChild();
+        QVERIFY(front);
+        QCOMPARE(QString::fromLatin1(front->name()), stack.last());
+        QVERIFY(front->widget()->isVisible());
+        QCOMPARE(menuTexts(frame), menu);
+        QCOMPARE(frame->windowTitle(), title);
+    }
+    QVERIFY(fx.ends.isEmpty() && fx.notices.isEmpty());
 }
 
 void tst_StartUp::exitOnTheFrameEndsAtOnce() {
