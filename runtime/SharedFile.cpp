@@ -1,5 +1,6 @@
 #include "SharedFile.h"
 
+#include "DataFile.h"
 #include "Failure.h"
 
 #include <QFile>
@@ -99,13 +100,7 @@ void SharedFile::Abandon() {
 
 void SharedFile::OpenForReading(const QString &path) {
     Close();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RunTimeError(QStringLiteral("Cannot open the file for reading"), path,
-                           file.errorString());
-    data_ = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw RunTimeError(QStringLiteral("Cannot read the file"), path, file.errorString());
+    data_ = ReadDataFile(path, QStringLiteral("Cannot open the file for reading"));
     path_ = path;
     pos_ = 0;
     reading_ = true;
@@ -113,12 +108,17 @@ void SharedFile::OpenForReading(const QString &path) {
 
 void SharedFile::OpenForWriting(const QString &path) {
     Close();
-    // Replacing the file by rename would get round a write-protected file, so
-    // refuse it here as opening it for writing would.
+    // Replacing the file by rename would get round a write-protected file, and
+    // would put a file in the place of a folder, a named pipe or (through a
+    // link) a device, so refuse these here as opening them for writing would.
     const QFileInfo info(path);
-    if (info.exists() && (info.isDir() || !info.isWritable()))
-        throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
-                           info.isDir() ? QStringLiteral("It is a folder") : whyNotWritable(path));
+    if (info.exists()) {
+        if (const std::optional<QString> why = NotARegularFile(path))
+            throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path, *why);
+        if (!info.isWritable())
+            throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
+                               whyNotWritable(path));
+    }
     auto writer = std::make_unique<QSaveFile>(path);
     // Unbuffered, so that a failed write (a full disk) reaches QSaveFile at
     // once: a write that only fails when commit() flushes the buffer goes

@@ -1,7 +1,9 @@
 #include "Failure.h"
+#include "NotAFile.h"
 #include "SharedFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -21,6 +23,11 @@ private slots:
     void anyBytesAtAllAreReadWithoutHarm();
     void writingReplacesTheFileOnlyWhenClosed();
     void aMissingFileFailsToOpenAndNamesTheFile();
+    void onlyARegularFileIsReadAndTheFailureNamesItsKind_data();
+    void onlyARegularFileIsReadAndTheFailureNamesItsKind();
+    void aLinkToARegularFileIsRead();
+    void writingReplacesNothingThatIsNotAFile_data();
+    void writingReplacesNothingThatIsNotAFile();
     void writeProtectedFileOrFolderRefusesWritingAndStaysWhole();
     void abandoningAWriteLeavesTheOldFile();
 
@@ -170,6 +177,73 @@ void tst_SharedFile::aMissingFileFailsToOpenAndNamesTheFile() {
         QVERIFY(!error.reason().isEmpty());
     }
     QVERIFY(!file.isOpen());
+}
+
+void tst_SharedFile::onlyARegularFileIsReadAndTheFailureNamesItsKind_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("folder") << "folder"
+                            << "folder";
+    QTest::newRow("named pipe") << "named pipe"
+                                << "named pipe";
+    QTest::newRow("link to a named pipe") << "link to a named pipe"
+                                          << "named pipe";
+    QTest::newRow("link to a device") << "link to a device"
+                                      << "character device";
+    QTest::newRow("socket") << "socket"
+                            << "socket";
+}
+
+void tst_SharedFile::onlyARegularFileIsReadAndTheFailureNamesItsKind() {
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("agree.dat"));
+    const NotAFile thing(kind, path);
+    QVERIFY(thing.placed());
+    SharedFile file;
+    try {
+        file.OpenForReading(path);
+        QFAIL("only a regular file may be read");
+    } catch (const RunTimeError &error) {
+        QCOMPARE(error.path(), path);
+        QVERIFY2(error.reason().contains(named), qPrintable(error.reason()));
+    }
+    QVERIFY(!file.isOpen());
+}
+
+void tst_SharedFile::aLinkToARegularFileIsRead() {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("agree.dat"));
+    QVERIFY(QFile::link(fileWith("no\r\n"), path));
+    SharedFile file;
+    file.OpenForReading(path);
+    QCOMPARE(file.ReadItem(), QStringLiteral("no"));
+}
+
+void tst_SharedFile::writingReplacesNothingThatIsNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "named pipe";
+    QTest::newRow("link to a named pipe") << "link to a named pipe";
+}
+
+void tst_SharedFile::writingReplacesNothingThatIsNotAFile() {
+    QFETCH(QString, kind);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("agree.dat"));
+    const NotAFile thing(kind, path);
+    QVERIFY(thing.placed());
+    SharedFile file;
+    try {
+        file.OpenForWriting(path);
+        file.WriteItem(QStringLiteral("yes"));
+        file.Close();
+        QFAIL("writing must not replace a named pipe");
+    } catch (const RunTimeError &error) {
+        QCOMPARE(error.path(), path);
+        QVERIFY2(error.reason().contains(QLatin1String("named pipe")), qPrintable(error.reason()));
+    }
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 void tst_SharedFile::writeProtectedFileOrFolderRefusesWritingAndStaysWhole() {
