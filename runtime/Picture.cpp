@@ -2,6 +2,7 @@
 
 #include "DataFile.h"
 #include "Failure.h"
+#include "WholeBmp.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -9,9 +10,11 @@
 QPixmap LoadPicture(const QString &path) {
     const QString operation = QStringLiteral("Cannot load the picture");
     QByteArray bytes = ReadDataFile(path, operation);
+    if (const std::optional<QString> why = NotAWholeBmp(bytes))
+        throw RunTimeError(operation, path, *why);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, "bmp");
     const QImage image = reader.read();
     if (image.isNull())
         throw RunTimeError(operation, path, reader.errorString());

@@ -507,6 +507,8 @@ void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce_data() {
     QTest::addColumn<QString>("named"); // what the notice says of the picture file
     QTest::newRow("missing") << "File not found";
     QTest::newRow("not a picture") << "";
+    QTest::newRow("cut to 100 bytes") << "ends before";
+    QTest::newRow("cut to 2000 bytes") << "ends before";
     for (const char *kind : {"folder", "named pipe", "link to a named pipe", "link to a device"})
         QTest::newRow(kind) << QString(kind).remove(QStringLiteral("link to a "));
 }
@@ -526,6 +528,9 @@ void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce() {
         QVERIFY(QFile::remove(path));
     } else if (what == QLatin1String("not a picture")) {
         fx.writeFile(QStringLiteral("whiteCN.bmp"), "BM but not really a picture");
+    } else if (what.startsWith(QLatin1String("cut to "))) {
+        const QByteArray whole = fx.readFile(QStringLiteral("whiteCN.bmp"));
+        fx.writeFile(QStringLiteral("whiteCN.bmp"), whole.left(what.section(' ', 2, 2).toInt()));
     } else {
         thing.emplace(what, path);
         QVERIFY(thing->placed());

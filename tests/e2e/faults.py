@@ -106,15 +106,23 @@ def a_data_file_that_is_not_a_file_ends_with_a_notice(display, program):
 
 
 def a_cell_picture_that_cannot_be_loaded_ends_with_a_notice(display, program):
-    """Reset paints every cell from whiteCN.bmp: a named pipe in its place
-    must not hold the program."""
-    put_in_place(program, "whiteCN.bmp", "named pipe")
-    frame = start_at_frame(display, program)
-    display.click(*menu_entries(display, frame)[1])  # Start
-    before = folder_contents(program)
-    display.click(*at(board_origin(display, frame), RESET))
-    dismiss_notice_and_end(display, program, "whiteCN.bmp as a named pipe")
-    check(folder_contents(program) == before, "the program folder changed")
+    """Reset paints every cell from whiteCN.bmp: a picture cut short must not
+    paint noise, and a named pipe must not hold the program."""
+    picture = program.read("whiteCN.bmp")
+    for what in ("first 100 bytes", "first 2000 bytes", "named pipe"):
+        case = f"whiteCN.bmp as {what}"
+        program.write("whiteCN.bmp", picture)
+        if what == "named pipe":
+            put_in_place(program, "whiteCN.bmp", what)
+        else:
+            program.write("whiteCN.bmp", picture[:int(what.split()[1])])
+        frame = start_at_frame(display, program)
+        display.click(*menu_entries(display, frame)[1])  # Start
+        before = folder_contents(program)
+        display.click(*at(board_origin(display, frame), RESET))
+        dismiss_notice_and_end(display, program, case)
+        check(folder_contents(program) == before, f"{case}: the program folder changed")
+        os.remove(program.path("whiteCN.bmp"))
 
 
 def an_agreement_state_that_cannot_be_written_ends_with_a_notice(display, program):
