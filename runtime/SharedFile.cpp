@@ -1,5 +1,6 @@
 #include "SharedFile.h"
 
+#include "AnsiText.h"
 #include "DataFile.h"
 #include "Failure.h"
 
@@ -139,7 +140,7 @@ QString SharedFile::ReadItem() {
         throw RunTimeError(QStringLiteral("Cannot read past the end of the file"), path_,
                            data_.isEmpty() ? QStringLiteral("The file is empty")
                                            : QStringLiteral("The file holds no further item"));
-    return QString::fromLatin1(item);
+    return FromAnsi(item);
 }
 
 QString SharedFile::ReadLine() {
@@ -147,7 +148,7 @@ QString SharedFile::ReadLine() {
         throw RunTimeError(QStringLiteral("No file is open for reading"), path_, {});
     if (pos_ >= data_.size())
         throw RunTimeError(QStringLiteral("Cannot read past the end of the file"), path_, {});
-    return QString::fromLatin1(ReadLineAt(data_, pos_));
+    return FromAnsi(ReadLineAt(data_, pos_));
 }
 
 bool SharedFile::AtEnd() const {
@@ -157,7 +158,7 @@ bool SharedFile::AtEnd() const {
 void SharedFile::WriteItem(const QString &item) {
     if (!writer_)
         throw RunTimeError(QStringLiteral("No file is open for writing"), path_, {});
-    const QByteArray bytes = item.toLatin1() + "\r\n";
+    const QByteArray bytes = ToAnsi(item) + "\r\n";
     if (writer_->write(bytes) != bytes.size())
         throw RunTimeError(QStringLiteral("Cannot write the file"), path_, writer_->errorString());
 }

@@ -1,3 +1,4 @@
+#include "AnsiText.h"
 #include "Failure.h"
 #include "NotAFile.h"
 #include "SharedFile.h"
@@ -20,6 +21,8 @@ private slots:
     void aFileWithNoItemIsAReadFailure();
     void linesEndAtCrOrCrLfAndKeepLoneLf_data();
     void linesEndAtCrOrCrLfAndKeepLoneLf();
+    void textIsReadInTheWindows1252CodePage_data();
+    void textIsReadInTheWindows1252CodePage();
     void anyBytesAtAllAreReadWithoutHarm();
     void writingReplacesTheFileOnlyWhenClosed();
     void aMissingFileFailsToOpenAndNamesTheFile();
@@ -66,7 +69,10 @@ void tst_SharedFile::firstItemFollowsTheItemRules_data() {
     QTest::newRow("no line end at all") << QByteArray("no") << "no";
     QTest::newRow("blanks inside stay") << QByteArray("n o\r\n") << "n o";
     QTest::newRow("binary bytes") << QByteArray("\x00\xff\x80,", 4)
-                                  << QString::fromLatin1(QByteArray("\x00\xff\x80", 3));
+                                  << QString(QChar(0)) + QChar(0xFF) + QChar(0x20AC);
+    // The rules work on the bytes: curly quotes are no quotes to them.
+    QTest::newRow("curly quotes are part of the item")
+        << QByteArray("\x93no\x94,yes") << QStringLiteral(u"\u201Cno\u201D");
 }
 
 void tst_SharedFile::firstItemFollowsTheItemRules() {
@@ -125,6 +131,36 @@ void tst_SharedFile::linesEndAtCrOrCrLfAndKeepLoneLf() {
     QCOMPARE(read, lines);
 }
 
+void tst_SharedFile::textIsReadInTheWindows1252CodePage_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("I agree.") << "I agree.";
+    QTest::newRow("what a Windows editor saves")
+        << QByteArray("It\x92s \x93new\x94 \x96 \x80 9")
+        << QStringLiteral(u"It\u2019s \u201Cnew\u201D \u2013 \u20AC 9");
+    QTest::newRow("the rest of 0x80 to 0x9F")
+        << QByteArray("\x82\x84\x85\x8a\x8c\x99\x9f")
+        << QStringLiteral(u"\u201A\u201E\u2026\u0160\u0152\u2122\u0178");
+    QTest::newRow("Latin-1 letters")
+        << QByteArray("\xa0\xe9\xfc\xff") << QStringLiteral(u"\u00A0\u00E9\u00FC\u00FF");
+    // Windows reads the bytes the code page leaves undefined as the control
+    // characters of the same number, and so does Qt: nothing is lost.
+    QTest::newRow("undefined bytes")
+        << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringLiteral(u"\u0081\u008D\u008F\u0090\u009D");
+}
+
+void tst_SharedFile::textIsReadInTheWindows1252CodePage() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    SharedFile file;
+    file.OpenForReading(fileWith(bytes + "\r\n" + bytes));
+    QCOMPARE(file.ReadItem(), text);
+    file.OpenForReading(fileWith(bytes + "\r\n" + bytes));
+    QCOMPARE(file.ReadLine(), text);
+    QCOMPARE(file.ReadLine(), text);
+    QVERIFY(file.AtEnd());
+}
+
 void tst_SharedFile::anyBytesAtAllAreReadWithoutHarm() {
     // Five megabytes of every byte value, long lines and no final line end.
     QByteArray bytes;
@@ -139,8 +175,9 @@ void tst_SharedFile::anyBytesAtAllAreReadWithoutHarm() {
     file.OpenForReading(fileWith(bytes));
     QByteArray joined;
     while (!file.AtEnd())
-        joined += file.ReadLine().toLatin1() + "\r\n";
-    // What comes back is the file with every line end made CR LF.
+        joined += ToAnsi(file.ReadLine()) + "\r\n";
+    // What comes back, each byte as read and written again, is the file with
+    // every line end made CR LF.
     QByteArray expected = bytes;
     expected.replace("\r\n", "\r").replace('\r', "\r\n");
     expected += "\r\n";

@@ -105,6 +105,9 @@ void tst_StartUp::theGateShowsTheLicenceLineByLine_data() {
         << QByteArray("one\r\ntwo\r\nthree") << "one\r\ntwo\r\nthree\r\n";
     QTest::newRow("CR alone becomes CR LF") << QByteArray("one\rtwo\r") << "one\r\ntwo\r\n";
     QTest::newRow("lone LF stays") << QByteArray("a\nb") << "a\nb\r\n";
+    QTest::newRow("saved by a Windows editor")
+        << QByteArray("\x93Terms\x94\r\nIt\x92s \x96 \x80 9")
+        << QStringLiteral(u"\u201CTerms\u201D\r\nIt\u2019s \u2013 \u20AC 9\r\n");
     QTest::newRow("binary bytes") << QByteArray("\x00\xff\r\x7f\x01", 5)
                                   << QString::fromLatin1(QByteArray("\x00\xff\r\n\x7f\x01\r\n", 8));
 }
