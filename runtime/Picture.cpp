@@ -1,18 +1,23 @@
 #include "Picture.h"
 
+#include "DataFile.h"
 #include "Failure.h"
+#include "WholeBmp.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 
 QPixmap LoadPicture(const QString &path) {
-    QImageReader reader(path);
+    const QString operation = QStringLiteral("Cannot load the picture");
+    QByteArray bytes = ReadDataFile(path, operation);
+    if (const std::optional<QString> why = NotAWholeBmp(bytes))
+        throw RunTimeError(operation, path, *why);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     const QImage image = reader.read();
-    if (image.isNull()) {
-        const QString reason =
-            QFileInfo::exists(path) ? reader.errorString() : QStringLiteral("File not found");
-        throw RunTimeError(QStringLiteral("Cannot load the picture"), path, reason);
-    }
+    if (image.isNull())
+        throw RunTimeError(operation, path, reader.errorString());
     return QPixmap::fromImage(image);
 }
 

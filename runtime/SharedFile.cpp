@@ -1,5 +1,7 @@
 #include "SharedFile.h"
 
+#include "AnsiText.h"
+#include "DataFile.h"
 #include "Failure.h"
 
 #include <QFile>
@@ -99,13 +101,7 @@ void SharedFile::Abandon() {
 
 void SharedFile::OpenForReading(const QString &path) {
     Close();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RunTimeError(QStringLiteral("Cannot open the file for reading"), path,
-                           file.errorString());
-    data_ = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw RunTimeError(QStringLiteral("Cannot read the file"), path, file.errorString());
+    data_ = ReadDataFile(path, QStringLiteral("Cannot open the file for reading"));
     path_ = path;
     pos_ = 0;
     reading_ = true;
@@ -113,12 +109,17 @@ void SharedFile::OpenForReading(const QString &path) {
 
 void SharedFile::OpenForWriting(const QString &path) {
     Close();
-    // Replacing the file by rename would get round a write-protected file, so
-    // refuse it here as opening it for writing would.
+    // Replacing the file by rename would get round a write-protected file, and
+    // would put a file in the place of a folder, a named pipe or (through a
+    // link) a device, so refuse these here as opening them for writing would.
     const QFileInfo info(path);
-    if (info.exists() && (info.isDir() || !info.isWritable()))
-        throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
-                           info.isDir() ? QStringLiteral("It is a folder") : whyNotWritable(path));
+    if (info.exists()) {
+        if (const std::optional<QString> why = NotARegularFile(path))
+            throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path, *why);
+        if (!info.isWritable())
+            throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
+                               whyNotWritable(path));
+    }
     auto writer = std::make_unique<QSaveFile>(path);
     // Unbuffered, so that a failed write (a full disk) reaches QSaveFile at
     // once: a write that only fails when commit() flushes the buffer goes
@@ -139,7 +140,7 @@ QString SharedFile::ReadItem() {
         throw RunTimeError(QStringLiteral("Cannot read past the end of the file"), path_,
                            data_.isEmpty() ? QStringLiteral("The file is empty")
                                            : QStringLiteral("The file holds no further item"));
-    return QString::fromLatin1(item);
+    return FromAnsi(item);
 }
 
 QString SharedFile::ReadLine() {
@@ -147,7 +148,7 @@ QString SharedFile::ReadLine() {
         throw RunTimeError(QStringLiteral("No file is open for reading"), path_, {});
     if (pos_ >= data_.size())
         throw RunTimeError(QStringLiteral("Cannot read past the end of the file"), path_, {});
-    return QString::fromLatin1(ReadLineAt(data_, pos_));
+    return FromAnsi(ReadLineAt(data_, pos_));
 }
 
 bool SharedFile::AtEnd() const {
@@ -157,7 +158,7 @@ bool SharedFile::AtEnd() const {
 void SharedFile::WriteItem(const QString &item) {
     if (!writer_)
         throw RunTimeError(QStringLiteral("No file is open for writing"), path_, {});
-    const QByteArray bytes = item.toLatin1() + "\r\n";
+    const QByteArray bytes = ToAnsi(item) + "\r\n";
     if (writer_->write(bytes) != bytes.size())
         throw RunTimeError(QStringLiteral("Cannot write the file"), path_, writer_->errorString());
 }

@@ -7,7 +7,9 @@
 class QSaveFile;
 
 // The one sequential text file the program has open at a time. Files are
-// 8-bit text; each byte becomes one character (Latin-1) and back.
+// 8-bit text in the ANSI code page (AnsiText.h); the item and line rules work
+// on the bytes, and what they give is then decoded. Only a regular file is
+// read (DataFile.h).
 //
 // Items: blanks (spaces, tabs) before an item are skipped. An item that opens
 // with a double quote runs to the next double quote (or the end of the file)

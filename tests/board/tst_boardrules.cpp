@@ -1,17 +1,23 @@
 #include "ArmyChoice.h"
 #include "Board.h"
+#include "Failure.h"
 #include "Platform.h"
 #include "PlayRules.h"
 #include "RuntimeFixture.h"
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QImage>
 #include <QTest>
+#include <QtEndian>
 #include <random>
 
 Q_DECLARE_METATYPE(ArmyCode)
 Q_DECLARE_METATYPE(PlayStep)
 
 // The rules of the board that need no window: the nine cases of a play, the
-// starter draw and where the cells lie.
+// starter draw, where the cells lie and which cell pictures load.
 class tst_BoardRules : public QObject {
     Q_OBJECT
 
@@ -26,6 +32,10 @@ private slots:
     void cellsLieInRowsOf27FromTheTopLeft_data();
     void cellsLieInRowsOf27FromTheTopLeft();
     void cellsAbutWithNoGap();
+    void aCellPictureLoadsOnlyWhenItIsWhole_data();
+    void aCellPictureLoadsOnlyWhenItIsWhole();
+    void aCellPictureIsABmpOfAFormWhoseSizeIsKnown_data();
+    void aCellPictureIsABmpOfAFormWhoseSizeIsKnown();
 
 private:
     RuntimeFixture fx;
@@ -156,6 +166,158 @@ void tst_BoardRules::cellsAbutWithNoGap() {
             QCOMPARE(CellPlace(i + BoardColumns).top, place.top + place.height);
     }
     QCOMPARE(CellPlace(CellCount - 1).top + 510 - CellPlace(0).top, 18 * 510);
+}
+
+namespace {
+
+// A BMP picture of 5 by 3 pixels (an odd width, so that its rows are padded)
+// in one of the forms a BMP file can take, with a pattern for its pixels.
+struct BmpForm {
+    quint32 headerSize = 40; // 12 OS/2, 40, 108 V4, 124 V5
+    quint16 bits = 24;
+    quint32 compression = 0; // 0 none, 1 run-length encoded, 3 colour masks
+    bool topDown = false;
+    int gap = 0;             // bytes between the colour table and the pixels
+    bool offsetGiven = true; // else the file header gives 0 for where the pixels start
+};
+
+QByteArray bmpFile(const BmpForm &form) {
+    constexpr int width = 5, height = 3;
+    const bool core = form.headerSize == 12;
+    QByteArray pixels;
+    if (form.compression == 1) {
+        for (int row = 0; row < height; ++row) // a run of one colour, then the end of the line
+            pixels += QByteArray(1, char(width)) + char(40 * row) + QByteArray(2, 0);
+        pixels += QByteArray("\0\1", 2); // the end of the picture
+    } else {
+        for (int i = 0; i < (width * form.bits + 31) / 32 * 4 * height; ++i)
+            pixels += char(i * 37 % 251);
+    }
+    const int colours = form.bits <= 8 ? 1 << form.bits : 0;
+    const bool masksAfterHeader = form.compression == 3 && form.headerSize < 108;
+    const quint32 offset =
+        14 + form.headerSize + (masksAfterHeader ? 12 : 0) + colours * (core ? 3 : 4) + form.gap;
+    const int rows = form.topDown ? -height : height;
+
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(offset + pixels.size()) << quint32(0) << (form.offsetGiven ? offset : 0)
+        << form.headerSize;
+    if (core) {
+        out << qint16(width) << qint16(rows) << quint16(1) << form.bits;
+    } else {
+        out << qint32(width) << qint32(rows) << quint16(1) << form.bits << form.compression
+            << quint32(pixels.size()) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+        const quint32 masks[] = {0xF800, 0x07E0, 0x001F}; // 5, 6 and 5 bits
+        const quint32 wideMasks[] = {0xFF0000, 0x00FF00, 0x0000FF, 0};
+        if (form.headerSize >= 108) {
+            for (quint32 mask : wideMasks)
+                out << mask;
+            out.writeRawData(QByteArray(form.headerSize - 56, 0), form.headerSize - 56);
+        } else if (masksAfterHeader) {
+            for (quint32 mask : masks)
+                out << mask;
+        }
+    }
+    for (int i = 0; i < colours; ++i) {
+        out << quint8(i) << quint8(255 - i) << quint8(i * 3);
+        if (!core)
+            out << quint8(0);
+    }
+    out.writeRawData(QByteArray(form.gap, '\x5A'), form.gap);
+    out.writeRawData(pixels, pixels.size());
+    return file;
+}
+
+QByteArray bmpAsQtWritesIt(QImage::Format format, int colours) {
+    QImage image(5, 3, format);
+    if (colours)
+        image.setColorCount(colours);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.setPixel(x, y, colours ? (x + y) % colours : qRgb(40 * x, 80 * y, 7));
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return file;
+}
+
+} // namespace
+
+void tst_BoardRules::aCellPictureLoadsOnlyWhenItIsWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("24 bits, as Qt writes it") << bmpAsQtWritesIt(QImage::Format_RGB32, 0);
+    QTest::newRow("8 bits, as Qt writes it") << bmpAsQtWritesIt(QImage::Format_Indexed8, 20);
+    QTest::newRow("4 bits, as Qt writes it") << bmpAsQtWritesIt(QImage::Format_Indexed8, 5);
+    QTest::newRow("1 bit, as Qt writes it") << bmpAsQtWritesIt(QImage::Format_Mono, 2);
+    QTest::newRow("24 bits, top row first") << bmpFile({.topDown = true});
+    QTest::newRow("16 bits with colour masks") << bmpFile({.bits = 16, .compression = 3});
+    QTest::newRow("32 bits, V5 header")
+        << bmpFile({.headerSize = 124, .bits = 32, .compression = 3});
+    QTest::newRow("8 bits, OS/2 header") << bmpFile({.headerSize = 12, .bits = 8});
+    QTest::newRow("8 bits, run-length encoded") << bmpFile({.bits = 8, .compression = 1});
+    QTest::newRow("24 bits after a gap") << bmpFile({.gap = 9});
+    QTest::newRow("8 bits, no pixel offset given") << bmpFile({.bits = 8, .offsetGiven = false});
+}
+
+void tst_BoardRules::aCellPictureLoadsOnlyWhenItIsWhole() {
+    QFETCH(QByteArray, bytes);
+    const QString name = QStringLiteral("whiteCN.bmp");
+    const QImage whole = QPixmap::fromImage(QImage::fromData(bytes, "BMP")).toImage();
+    QCOMPARE(whole.size(), QSize(5, 3)); // Qt reads this form
+
+    fx.writeFile(name, bytes);
+    QCOMPARE(LoadCellPicture(name).toImage(), whole);
+    // Whatever follows the picture is no part of it.
+    fx.writeFile(name, bytes + QByteArray(100, '\xAB'));
+    QCOMPARE(LoadCellPicture(name).toImage(), whole);
+
+    for (qsizetype length = 0; length < bytes.size(); ++length) {
+        QFile::remove(fx.path(name)); // a fresh file each time: ext4 flushes a truncated one
+        fx.writeFile(name, bytes.left(length));
+        try {
+            LoadCellPicture(name);
+            QFAIL(qPrintable(
+                QStringLiteral("loaded when cut to %1 of %2 bytes").arg(length).arg(bytes.size())));
+        } catch (const RunTimeError &error) {
+            QCOMPARE(error.path(), fx.path(name));
+        }
+    }
+}
+
+namespace {
+
+// The bytes of a BMP picture with a little-endian field changed.
+template <class T> QByteArray withField(QByteArray bytes, int at, T value) {
+    qToLittleEndian(value, bytes.data() + at);
+    return bytes;
+}
+
+} // namespace
+
+void tst_BoardRules::aCellPictureIsABmpOfAFormWhoseSizeIsKnown_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(34, 34, QImage::Format_RGB32).save(&buffer, "PNG");
+    QTest::newRow("a PNG picture") << png;
+    const QByteArray bmp = bmpFile({});
+    QTest::newRow("an info header of no known size") << withField<quint32>(bmp, 14, 20);
+    QTest::newRow("2 bits a pixel") << withField<quint16>(bmp, 28, 2);
+    QTest::newRow("larger than any file")
+        << withField<qint32>(withField<qint32>(bmp, 18, 0x7FFFFFFF), 22, 0x7FFFFFFF);
+    QTest::newRow("run-length encoded, its size not given")
+        << withField<quint32>(bmpFile({.bits = 8, .compression = 1}), 34, 0);
+}
+
+void tst_BoardRules::aCellPictureIsABmpOfAFormWhoseSizeIsKnown() {
+    QFETCH(QByteArray, bytes);
+    fx.writeFile(QStringLiteral("whiteCN.bmp"), bytes);
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, LoadCellPicture(QStringLiteral("whiteCN.bmp")));
 }
 
 QTEST_MAIN(tst_BoardRules)

@@ -5,6 +5,7 @@
 #include "Form2.h"
 #include "MDIForm1.h"
 #include "Module1.h"
+#include "NotAFile.h"
 #include "Platform.h"
 #include "frmWelcome.h"
 
@@ -503,29 +504,44 @@ void tst_BoardWindow::resetReadsThePictureAfreshEachTime() {
 }
 
 void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce_data() {
-    QTest::addColumn<bool>("missing");
-    QTest::newRow("missing") << true;
-    QTest::newRow("not a picture") << false;
+    QTest::addColumn<QString>("named"); // what the notice says of the picture file
+    QTest::newRow("missing") << "File not found";
+    QTest::newRow("not a picture") << "";
+    QTest::newRow("cut to 100 bytes") << "ends before";
+    QTest::newRow("cut to 2000 bytes") << "ends before";
+    for (const char *kind : {"folder", "named pipe", "link to a named pipe", "link to a device"})
+        QTest::newRow(kind) << QString(kind).remove(QStringLiteral("link to a "));
 }
 
 void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce() {
-    QFETCH(bool, missing);
+    QFETCH(QString, named);
+    const QString what = QString::fromLatin1(QTest::currentDataTag());
     board = OpenBoard(fx);
     QVERIFY(board);
     Click(board->Image1);
     for (int i : {0, 30, 60})
         Click(board->Image6[i]);
     const QString tags = BoardByTags(board);
-    if (missing)
-        QVERIFY(QFile::remove(fx.path("whiteCN.bmp")));
-    else
+    const QString path = fx.path(QStringLiteral("whiteCN.bmp"));
+    std::optional<NotAFile> thing;
+    if (what == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(path));
+    } else if (what == QLatin1String("not a picture")) {
         fx.writeFile(QStringLiteral("whiteCN.bmp"), "BM but not really a picture");
+    } else if (what.startsWith(QLatin1String("cut to "))) {
+        const QByteArray whole = fx.readFile(QStringLiteral("whiteCN.bmp"));
+        fx.writeFile(QStringLiteral("whiteCN.bmp"), whole.left(what.section(' ', 2, 2).toInt()));
+    } else {
+        thing.emplace(what, path);
+        QVERIFY(thing->placed());
+    }
 
     Click(board->Command1);
     QCOMPARE(fx.ends, QList<int>{1});
     QCOMPARE(fx.notices.size(), 1);
     QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
-    QVERIFY2(fx.notices[0].text.contains(fx.path("whiteCN.bmp")), qPrintable(fx.notices[0].text));
+    QVERIFY2(fx.notices[0].text.contains(path), qPrintable(fx.notices[0].text));
+    QVERIFY2(fx.notices[0].text.contains(named), qPrintable(fx.notices[0].text));
     // The counters were cleared before the first picture was read; no cell changed.
     QCOMPARE(Module1.YellowCount, 0);
     QCOMPARE(Module1.BlackCount, 0);

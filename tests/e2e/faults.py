@@ -4,20 +4,41 @@ signal, leaving its files as they were."""
 
 import contextlib
 import os
+import stat
 import subprocess
 
+from board import RESET, at, board_origin
 from desktop import Skip, check
+from frame import menu_entries, start_at_frame
 from gate import NEXT, OPTION1, start_at_gate
 
 
 def folder_contents(program):
-    """Every data file of the program folder and its bytes."""
+    """Every entry of the program folder: a file's bytes, where a link
+    leads, or the kind of anything else (never read: a named pipe would
+    hold the test)."""
     contents = {}
     for name in sorted(os.listdir(program.folder)):
         path = program.path(name)
-        contents[name] = program.read(name) if os.path.isfile(path) else "<folder>"
+        mode = os.lstat(path).st_mode
+        if stat.S_ISLNK(mode):
+            contents[name] = f"-> {os.readlink(path)}"
+        elif stat.S_ISREG(mode):
+            contents[name] = program.read(name)
+        else:
+            contents[name] = "<folder>" if stat.S_ISDIR(mode) else f"<kind {stat.S_IFMT(mode):o}>"
     contents.pop("torvel")
     return contents
+
+
+def put_in_place(program, name, what):
+    """Puts `what` where the data file `name` was: "named pipe", or a path
+    for a link to lead to."""
+    os.remove(program.path(name))
+    if what == "named pipe":
+        os.mkfifo(program.path(name))
+    else:
+        os.symlink(what, program.path(name))
 
 
 def dismiss_notice_and_end(display, program, what):
@@ -66,6 +87,44 @@ def a_file_that_cannot_be_read_at_start_ends_with_a_notice(display, program):
         check(folder_contents(program) == before, f"{what}: the program folder changed")
 
 
+def a_data_file_that_is_not_a_file_ends_with_a_notice(display, program):
+    """A named pipe would hold the program at its open, and /dev/zero never
+    ends: each is refused before it is opened."""
+    licence = program.read("license.txt")
+    for name in ("agree.dat", "license.txt"):
+        for what in ("named pipe", "/dev/zero"):
+            case = f"{name} as {what}"
+            program.write("agree.dat", b"no\r\n")
+            program.write("license.txt", licence)
+            put_in_place(program, name, what)
+            before = folder_contents(program)
+            program.start()
+            dismiss_notice_and_end(display, program, case)
+            check(not display.windows("^License$"), f"{case}: the gate showed")
+            check(folder_contents(program) == before, f"{case}: the program folder changed")
+            os.remove(program.path(name))
+
+
+def a_cell_picture_that_cannot_be_loaded_ends_with_a_notice(display, program):
+    """Reset paints every cell from whiteCN.bmp: a picture cut short must not
+    paint noise, and a named pipe must not hold the program."""
+    picture = program.read("whiteCN.bmp")
+    for what in ("first 100 bytes", "first 2000 bytes", "named pipe"):
+        case = f"whiteCN.bmp as {what}"
+        program.write("whiteCN.bmp", picture)
+        if what == "named pipe":
+            put_in_place(program, "whiteCN.bmp", what)
+        else:
+            program.write("whiteCN.bmp", picture[:int(what.split()[1])])
+        frame = start_at_frame(display, program)
+        display.click(*menu_entries(display, frame)[1])  # Start
+        before = folder_contents(program)
+        display.click(*at(board_origin(display, frame), RESET))
+        dismiss_notice_and_end(display, program, case)
+        check(folder_contents(program) == before, f"{case}: the program folder changed")
+        os.remove(program.path("whiteCN.bmp"))
+
+
 def an_agreement_state_that_cannot_be_written_ends_with_a_notice(display, program):
     before = folder_contents(program)
     with read_only(program.folder):
@@ -78,4 +137,6 @@ def an_agreement_state_that_cannot_be_written_ends_with_a_notice(display, progra
 
 
 SCENARIOS = [a_file_that_cannot_be_read_at_start_ends_with_a_notice,
+             a_data_file_that_is_not_a_file_ends_with_a_notice,
+             a_cell_picture_that_cannot_be_loaded_ends_with_a_notice,
              an_agreement_state_that_cannot_be_written_ends_with_a_notice]

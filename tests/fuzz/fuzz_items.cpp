@@ -1,6 +1,7 @@
 // The agree.dat item reader on any bytes: every item it reads keeps the item
 // rules, and the gate's question "is the first item no?" gets the answer the
 // rules give.
+#include "AnsiText.h"
 #include "Failure.h"
 #include "FuzzCheck.h"
 #include "SharedFile.h"
@@ -50,7 +51,8 @@ qsizetype checkItemAt(const QByteArray &data, qsizetype start, QByteArray &item)
         FUZZ_CHECK(firstNonBlank(data, begin + item.size()) == pos);
         FUZZ_CHECK(pos == size || endsAnItem(data[pos]));
     }
-    FUZZ_CHECK(QString::fromLatin1(item).toLatin1() == item);
+    // Decoding loses no byte of the item.
+    FUZZ_CHECK(ToAnsi(FromAnsi(item)) == item);
 
     const qsizetype next = pos < size && endsAnItem(data[pos]) ? pos + 1 : pos;
     FUZZ_CHECK(next > start);
@@ -89,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
     file.OpenForReading(FileWith(data));
     try {
         const QString read = file.ReadItem();
-        FUZZ_CHECK(hasItem && read == QString::fromLatin1(first));
+        FUZZ_CHECK(hasItem && read == FromAnsi(first));
     } catch (const RunTimeError &) {
         FUZZ_CHECK(!hasItem);
     }

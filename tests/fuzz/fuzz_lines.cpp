@@ -1,6 +1,7 @@
 // The license.txt line reader on any bytes: the gate's text, every line and a
 // CR LF after it, is the file with each line end made CR LF and a CR LF after
-// a last line that had none.
+// a last line that had none, decoded from the ANSI code page.
+#include "AnsiText.h"
 #include "FuzzCheck.h"
 #include "SharedFile.h"
 
@@ -47,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
     while (!file.AtEnd())
         text += file.ReadLine() + QStringLiteral("\r\n");
     file.Close();
-    FUZZ_CHECK(text == QString::fromLatin1(expectedText(data)));
+    FUZZ_CHECK(text == FromAnsi(expectedText(data)));
     return 0;
 }

@@ -1,7 +1,10 @@
+#include "AnsiText.h"
 #include "Failure.h"
+#include "NotAFile.h"
 #include "SharedFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -18,9 +21,16 @@ private slots:
     void aFileWithNoItemIsAReadFailure();
     void linesEndAtCrOrCrLfAndKeepLoneLf_data();
     void linesEndAtCrOrCrLfAndKeepLoneLf();
+    void textIsReadInTheWindows1252CodePage_data();
+    void textIsReadInTheWindows1252CodePage();
     void anyBytesAtAllAreReadWithoutHarm();
     void writingReplacesTheFileOnlyWhenClosed();
     void aMissingFileFailsToOpenAndNamesTheFile();
+    void onlyARegularFileIsReadAndTheFailureNamesItsKind_data();
+    void onlyARegularFileIsReadAndTheFailureNamesItsKind();
+    void aLinkToARegularFileIsRead();
+    void writingReplacesNothingThatIsNotAFile_data();
+    void writingReplacesNothingThatIsNotAFile();
     void writeProtectedFileOrFolderRefusesWritingAndStaysWhole();
     void abandoningAWriteLeavesTheOldFile();
 
@@ -59,7 +69,10 @@ void tst_SharedFile::firstItemFollowsTheItemRules_data() {
     QTest::newRow("no line end at all") << QByteArray("no") << "no";
     QTest::newRow("blanks inside stay") << QByteArray("n o\r\n") << "n o";
     QTest::newRow("binary bytes") << QByteArray("\x00\xff\x80,", 4)
-                                  << QString::fromLatin1(QByteArray("\x00\xff\x80", 3));
+                                  << QString(QChar(0)) + QChar(0xFF) + QChar(0x20AC);
+    // The rules work on the bytes: curly quotes are no quotes to them.
+    QTest::newRow("curly quotes are part of the item")
+        << QByteArray("\x93no\x94,yes") << QStringLiteral(u"\u201Cno\u201D");
 }
 
 void tst_SharedFile::firstItemFollowsTheItemRules() {
@@ -118,6 +131,36 @@ void tst_SharedFile::linesEndAtCrOrCrLfAndKeepLoneLf() {
     QCOMPARE(read, lines);
 }
 
+void tst_SharedFile::textIsReadInTheWindows1252CodePage_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("I agree.") << "I agree.";
+    QTest::newRow("what a Windows editor saves")
+        << QByteArray("It\x92s \x93new\x94 \x96 \x80 9")
+        << QStringLiteral(u"It\u2019s \u201Cnew\u201D \u2013 \u20AC 9");
+    QTest::newRow("the rest of 0x80 to 0x9F")
+        << QByteArray("\x82\x84\x85\x8a\x8c\x99\x9f")
+        << QStringLiteral(u"\u201A\u201E\u2026\u0160\u0152\u2122\u0178");
+    QTest::newRow("Latin-1 letters")
+        << QByteArray("\xa0\xe9\xfc\xff") << QStringLiteral(u"\u00A0\u00E9\u00FC\u00FF");
+    // Windows reads the bytes the code page leaves undefined as the control
+    // characters of the same number, and so does Qt: nothing is lost.
+    QTest::newRow("undefined bytes")
+        << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringLiteral(u"\u0081\u008D\u008F\u0090\u009D");
+}
+
+void tst_SharedFile::textIsReadInTheWindows1252CodePage() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    SharedFile file;
+    file.OpenForReading(fileWith(bytes + "\r\n" + bytes));
+    QCOMPARE(file.ReadItem(), text);
+    file.OpenForReading(fileWith(bytes + "\r\n" + bytes));
+    QCOMPARE(file.ReadLine(), text);
+    QCOMPARE(file.ReadLine(), text);
+    QVERIFY(file.AtEnd());
+}
+
 void tst_SharedFile::anyBytesAtAllAreReadWithoutHarm() {
     // Five megabytes of every byte value, long lines and no final line end.
     QByteArray bytes;
@@ -132,8 +175,9 @@ void tst_SharedFile::anyBytesAtAllAreReadWithoutHarm() {
     file.OpenForReading(fileWith(bytes));
     QByteArray joined;
     while (!file.AtEnd())
-        joined += file.ReadLine().toLatin1() + "\r\n";
-    // What comes back is the file with every line end made CR LF.
+        joined += ToAnsi(file.ReadLine()) + "\r\n";
+    // What comes back, each byte as read and written again, is the file with
+    // every line end made CR LF.
     QByteArray expected = bytes;
     expected.replace("\r\n", "\r").replace('\r', "\r\n");
     expected += "\r\n";
@@ -170,6 +214,73 @@ void tst_SharedFile::aMissingFileFailsToOpenAndNamesTheFile() {
         QVERIFY(!error.reason().isEmpty());
     }
     QVERIFY(!file.isOpen());
+}
+
+void tst_SharedFile::onlyARegularFileIsReadAndTheFailureNamesItsKind_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("folder") << "folder"
+                            << "folder";
+    QTest::newRow("named pipe") << "named pipe"
+                                << "named pipe";
+    QTest::newRow("link to a named pipe") << "link to a named pipe"
+                                          << "named pipe";
+    QTest::newRow("link to a device") << "link to a device"
+                                      << "character device";
+    QTest::newRow("socket") << "socket"
+                            << "socket";
+}
+
+void tst_SharedFile::onlyARegularFileIsReadAndTheFailureNamesItsKind() {
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("agree.dat"));
+    const NotAFile thing(kind, path);
+    QVERIFY(thing.placed());
+    SharedFile file;
+    try {
+        file.OpenForReading(path);
+        QFAIL("only a regular file may be read");
+    } catch (const RunTimeError &error) {
+        QCOMPARE(error.path(), path);
+        QVERIFY2(error.reason().contains(named), qPrintable(error.reason()));
+    }
+    QVERIFY(!file.isOpen());
+}
+
+void tst_SharedFile::aLinkToARegularFileIsRead() {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("agree.dat"));
+    QVERIFY(QFile::link(fileWith("no\r\n"), path));
+    SharedFile file;
+    file.OpenForReading(path);
+    QCOMPARE(file.ReadItem(), QStringLiteral("no"));
+}
+
+void tst_SharedFile::writingReplacesNothingThatIsNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "named pipe";
+    QTest::newRow("link to a named pipe") << "link to a named pipe";
+}
+
+void tst_SharedFile::writingReplacesNothingThatIsNotAFile() {
+    QFETCH(QString, kind);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("agree.dat"));
+    const NotAFile thing(kind, path);
+    QVERIFY(thing.placed());
+    SharedFile file;
+    try {
+        file.OpenForWriting(path);
+        file.WriteItem(QStringLiteral("yes"));
+        file.Close();
+        QFAIL("writing must not replace a named pipe");
+    } catch (const RunTimeError &error) {
+        QCOMPARE(error.path(), path);
+        QVERIFY2(error.reason().contains(QLatin1String("named pipe")), qPrintable(error.reason()));
+    }
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 void tst_SharedFile::writeProtectedFileOrFolderRefusesWritingAndStaysWhole() {

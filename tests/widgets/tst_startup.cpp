@@ -3,6 +3,7 @@
 #include "Form2.h"
 #include "MDIForm1.h"
 #include "Module1.h"
+#include "NotAFile.h"
 #include "RuntimeFixture.h"
 #include "StartUp.h"
 #include "frmAbout.h"
@@ -39,6 +40,8 @@ private slots:
     void cancelAndTheCloseBoxEndAndWriteNothing();
     void unreadableFilesEndWithANoticeNamingThem_data();
     void unreadableFilesEndWithANoticeNamingThem();
+    void aDataFileThatIsNotAFileEndsWithANoticeNamingItsKind_data();
+    void aDataFileThatIsNotAFileEndsWithANoticeNamingItsKind();
     void anAgreementStateThatCannotBeWrittenStaysAsItWas();
     void aWriteProtectedAgreementStateStaysAsItWas_data();
     void aWriteProtectedAgreementStateStaysAsItWas();
@@ -108,6 +111,9 @@ void tst_StartUp::theGateShowsTheLicenceLineByLine_data() {
         << QByteArray("one\r\ntwo\r\nthree") << "one\r\ntwo\r\nthree\r\n";
     QTest::newRow("CR alone becomes CR LF") << QByteArray("one\rtwo\r") << "one\r\ntwo\r\n";
     QTest::newRow("lone LF stays") << QByteArray("a\nb") << "a\nb\r\n";
+    QTest::newRow("saved by a Windows editor")
+        << QByteArray("\x93Terms\x94\r\nIt\x92s \x96 \x80 9")
+        << QStringLiteral(u"\u201CTerms\u201D\r\nIt\u2019s \u2013 \u20AC 9\r\n");
     QTest::newRow("binary bytes") << QByteArray("\x00\xff\r\x7f\x01", 5)
                                   << QString::fromLatin1(QByteArray("\x00\xff\r\n\x7f\x01\r\n", 8));
 }
@@ -252,6 +258,41 @@ void tst_StartUp::unreadableFilesEndWithANoticeNamingThem() {
     QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden), before);
     if (removed != QLatin1String("agree.dat"))
         QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), agree);
+}
+
+void tst_StartUp::aDataFileThatIsNotAFileEndsWithANoticeNamingItsKind_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+    // What stands in the file's place, and what the notice calls it.
+    const QList<std::pair<QString, QString>> kinds{{"folder", "folder"},
+                                                   {"named pipe", "named pipe"},
+                                                   {"link to a named pipe", "named pipe"},
+                                                   {"link to a device", "device"}};
+    for (const char *file : {"agree.dat", "license.txt"})
+        for (const auto &[kind, named] : kinds)
+            QTest::addRow("%s: %s", file, qPrintable(kind)) << file << kind << named;
+}
+
+void tst_StartUp::aDataFileThatIsNotAFileEndsWithANoticeNamingItsKind() {
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    fx.writeFile(QStringLiteral("agree.dat"), "no\r\n");
+    const NotAFile thing(kind, fx.path(file));
+    QVERIFY(thing.placed());
+    const QStringList before = QDir(fx.path(".")).entryList(QDir::AllEntries | QDir::Hidden);
+    RunStartUp();
+    QCOMPARE(fx.ends, QList<int>{1});
+    QCOMPARE(fx.notices.size(), 1);
+    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    QVERIFY2(fx.notices[0].text.contains(fx.path(file)), qPrintable(fx.notices[0].text));
+    QVERIFY2(fx.notices[0].text.contains(named), qPrintable(fx.notices[0].text));
+    QVERIFY(!FindWindow<frmAgree>() || !FindWindow<frmAgree>()->isVisible());
+    QCOMPARE(FindWindow<MDIForm1>(), nullptr);
+    QCOMPARE(QDir(fx.path(".")).entryList(QDir::AllEntries | QDir::Hidden), before);
+    if (file != QLatin1String("agree.dat"))
+        QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
 }
 
 void tst_StartUp::anAgreementStateThatCannotBeWrittenStaysAsItWas() {
