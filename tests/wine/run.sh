@@ -57,6 +57,7 @@ boot=$!
 flags=(-std=c++20 -O1 -Wall -Wextra -static -I"$repo/info/sysinfo" -I"$repo/tests/sysinfo")
 "$cxx" "${flags[@]}" -o "$tmp/sysinfo_wine_test.exe" \
     "$repo"/info/sysinfo/{get_key_value,start_sysinfo,windows_registry,windows_host}.cpp \
+    "$repo/info/sysinfo/system_sysinfo_windows.cpp" \
     "$repo/tests/sysinfo/registry_log.cpp" \
     "$repo"/tests/wine/{recording_registry,sysinfo_wine_test}.cpp -ladvapi32 &
 test_build=$!
@@ -69,14 +70,16 @@ if ! wait "$boot"; then
     exit 1
 fi
 
-# Files: C:\torvel holds the tool in several folders, hidden or shadowed by a folder.
+# Files: C:\torvel holds the tool in several folders, hidden, a system file or shadowed
+# by a folder.
 drive=$WINEPREFIX/drive_c/torvel
-mkdir -p "$drive"/{tool,folder,hidden,nested/MSINFO32.EXE,"shared tools"}
+mkdir -p "$drive"/{tool,folder,hidden,system,nested/MSINFO32.EXE,"shared tools"}
 cp "$tmp/marker.exe" "$drive/tool/marker.exe"
-cp "$tmp/marker.exe" "$drive/folder/MSINFO32.EXE"
-cp "$tmp/marker.exe" "$drive/hidden/MSINFO32.EXE"
-cp "$tmp/marker.exe" "$drive/shared tools/MSINFO32.EXE"
+for folder in folder hidden system "shared tools"; do
+    cp "$tmp/marker.exe" "$drive/$folder/MSINFO32.EXE"
+done
 "$wine" attrib +h 'C:\torvel\hidden\MSINFO32.EXE' >/dev/null
+"$wine" attrib +s 'C:\torvel\system\MSINFO32.EXE' >/dev/null
 
 reg() { "$wine" reg "$@" >/dev/null; }
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
@@ -125,6 +128,7 @@ scenario PathTooLong PATH REG_SZ "$(repeat x 1024)"
 scenario PathTooLong FOLDER REG_SZ "$folder"
 scenario FolderWithoutTool FOLDER REG_SZ 'C:\torvel\tool'
 scenario FolderHidingTool FOLDER REG_SZ 'C:\torvel\hidden'
+scenario FolderWithSystemTool FOLDER REG_SZ 'C:\torvel\system'
 scenario FolderHoldingFolder FOLDER REG_SZ 'C:\torvel\nested'
 scenario PathMissingProgram PATH REG_SZ 'C:\torvel\gone.exe'
 scenario PathMissingProgram FOLDER REG_SZ "$folder"
@@ -137,9 +141,5 @@ scenario PathUnterminated FOLDER REG_SZ "$folder"
 scenario FolderBinary FOLDER REG_BINARY 0102
 scenario PathInnerNul FOLDER REG_SZ "$folder"
 
-# The real keys: no path, so the tool is looked for in the registered folder.
-reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH /f 2>/dev/null || true
-reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools Location' /v MSINFO /t REG_SZ \
-    /d 'C:\torvel\shared tools' /f
-
+# The machine's own keys are set by each case that uses them.
 "$wine" "$tmp/sysinfo_wine_test.exe"
