@@ -63,8 +63,25 @@ flags=(-std=c++20 -O1 -Wall -Wextra -static -I"$repo/info/sysinfo" -I"$repo/test
 test_build=$!
 "$cxx" "${flags[@]}" -o "$tmp/marker.exe" "$repo/tests/wine/marker.cpp" &
 marker_build=$!
+
+# The program's resource script, configured as CMake configures it for the Windows build,
+# compiled by windres and linked into a program that reads its resources back.
+version=$(sed -n 's/^project(Torvel VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+IFS=. read -r major minor patch <<<"$version"
+sed -e "s|@PROJECT_SOURCE_DIR@|$repo|g" -e "s|@PROJECT_VERSION_MAJOR@|$major|g" \
+    -e "s|@PROJECT_VERSION_MINOR@|$minor|g" -e "s|@PROJECT_VERSION_PATCH@|$patch|g" \
+    "$repo/app/torvel.rc.in" >"$tmp/torvel.rc"
+if grep -n '@[A-Za-z_]*@' "$tmp/torvel.rc"; then
+    echo "torvel.rc.in uses a variable that this script does not fill in" >&2
+    exit 1
+fi
+x86_64-w64-mingw32-windres -O coff -o "$tmp/torvel.res.o" "$tmp/torvel.rc"
+"$cxx" "${flags[@]}" -o "$tmp/resources_wine_test.exe" "$repo/tests/wine/resources_wine_test.cpp" \
+    "$tmp/torvel.res.o" -lversion -lshell32 -lgdi32 &
+resources_build=$!
 wait "$test_build"
 wait "$marker_build"
+wait "$resources_build"
 if ! wait "$boot"; then
     cat "$tmp/wineboot.log" >&2
     exit 1
@@ -142,4 +159,8 @@ scenario FolderBinary FOLDER REG_BINARY 0102
 scenario PathInnerNul FOLDER REG_SZ "$folder"
 
 # The machine's own keys are set by each case that uses them.
-"$wine" "$tmp/sysinfo_wine_test.exe"
+status=0
+"$wine" "$tmp/sysinfo_wine_test.exe" || status=1
+cp "$repo/assets/pictures/frame-icon.ico" "$drive/frame-icon.ico"
+"$wine" "$tmp/resources_wine_test.exe" 'C:\torvel\frame-icon.ico' "$version" || status=1
+exit "$status"
