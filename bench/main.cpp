@@ -1,6 +1,8 @@
 // Measures, in one run, the board's "Reset" of a full board and one play
 // (click to repainted cell), each beside its floor: loading the same picture
 // file as many times and setting it on as many bare labels, then repainting.
+// A play's floor also writes the two numbers every play shows, the play
+// counter and the army's count, on two bare labels.
 
 #include "Board.h"
 #include "Controls.h"
@@ -52,14 +54,22 @@ bool fillProgramFolder(const QTemporaryDir &folder) {
     return agree.open(QIODevice::WriteOnly) && agree.write("yes\r\n") == 5;
 }
 
-// The floor: bare labels where the board has its cells, in a bare window.
+// The floor: bare labels where the board has its cells and its two counters,
+// in a bare window. The counters take the board's places and fonts, so that
+// they draw the same text.
 class BareBoard {
 public:
-    BareBoard() {
+    explicit BareBoard(const QList<const QWidget *> &counters) {
         for (int i = 0; i < CellCount; ++i) {
             auto *label = new QLabel(&window_);
             label->setGeometry(CellPlace(i).toPixels());
             labels_ << label;
+        }
+        for (const QWidget *counter : counters) {
+            auto *label = new QLabel(&window_);
+            label->setGeometry(counter->geometry());
+            label->setFont(counter->font());
+            counters_ << label;
         }
         window_.resize(1000, 720);
         window_.show();
@@ -73,9 +83,20 @@ public:
         });
     }
 
+    // What a play cannot do without: the counters' new texts, in the order
+    // the play writes them, around the cell's picture loaded from its file.
+    double play(const QString &path, const QString &playCount, const QString &armyCount) {
+        return TimeToRepaint(*watch_, [&] {
+            counters_[0]->setText(playCount);
+            counters_[1]->setText(armyCount);
+            labels_[0]->setPixmap(QPixmap::fromImage(QImageReader(path).read()));
+        });
+    }
+
 private:
     QWidget window_;
     QList<QLabel *> labels_;
+    QList<QLabel *> counters_;
     std::unique_ptr<PaintWatch> watch_;
 };
 
@@ -123,8 +144,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     PaintWatch boardWatch(board->Image6[0]);
-    PaintWatch counterWatch(board->Label4);
-    BareBoard bare;
+    BareBoard bare({board->Label4, board->Label1});
     QCoreApplication::processEvents();
 
     const QString white = folder.filePath(QStringLiteral("whiteCN.bmp"));
@@ -140,19 +160,13 @@ int main(int argc, char **argv) {
     }
 
     Figures play;
-    QList<double> counters;
     SendClick(board->Image1);
     for (int round = 0; round < PlayRounds; ++round) {
         if (ValueOf(Module1.PlayCount) == PlaysPerTurn)
             SendClick(board->Image1); // a fresh turn, outside the measured time
         play.board << TimeToRepaint(boardWatch, [&] { SendClick(board->Image6[0]); });
-        play.floor << bare.load(yellow, 1);
-        // What a play adds to its floor besides the click: two counters
-        // rewritten and repainted.
-        counters << TimeToRepaint(counterWatch, [&] {
-            board->Label4->setCaption(QString::number(round % PlaysPerTurn));
-            board->Label1->setCaption(QString::number(round));
-        });
+        // The floor writes the same two texts that the play has just shown.
+        play.floor << bare.play(yellow, board->Label4->caption(), board->Label1->caption());
     }
     if (ValueOf(Module1.YellowCount) != PlayRounds) {
         std::fprintf(stderr, "not every play was applied\n");
@@ -162,7 +176,5 @@ int main(int argc, char **argv) {
     std::printf("Torvel board benchmark, offscreen (goal: each ratio at most 1.30)\n");
     print("Reset (full board)", reset);
     print("one play", play);
-    std::printf("  for comparison, rewriting and repainting the two counters alone: %.1f us\n",
-                Median(counters));
     return 0;
 }

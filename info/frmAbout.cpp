@@ -2,11 +2,12 @@
 
 #include "Controls.h"
 #include "MakerSettings.h"
+#include "Notice.h"
 #include "Picture.h"
 #include "Platform.h"
-#include "SysInfoLauncher.h"
 #include "VersionText.h"
 #include "frmWelcome.h"
+#include "system_sysinfo.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -91,8 +92,12 @@ void frmAbout::cmdOK_Click() {
     LoadWindow<frmWelcome>();
 }
 
+// The launcher is plain C++ so that it runs as it is under Wine's tests; only the notice
+// is the run time's.
 void frmAbout::cmdSysInfo_Click() {
-    StartSysInfoFromAbout();
+    StartSysInfoOnThisSystem([](const std::string &text) {
+        ShowNotice(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+    });
 }
 
 // The address opened is always the one the link shows.

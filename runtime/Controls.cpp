@@ -9,13 +9,22 @@
 #include <QScrollBar>
 #include <cmath>
 
+namespace {
+
+// Where a family the designs name is not installed, Qt's font matching takes the face
+// with the same metrics in its place.
+bool InstallFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    return true;
+}
+
+} // namespace
+
 QFont MakeFont(const VbFont &design) {
-    QString family = design.family;
-    if (family == QLatin1String("MS Sans Serif"))
-        family = QStringLiteral("Liberation Sans");
-    else if (family == QLatin1String("Times New Roman"))
-        family = QStringLiteral("Liberation Serif");
-    QFont font(family);
+    [[maybe_unused]] static const bool substitutes = InstallFontSubstitutes();
+    QFont font(design.family);
     font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
     font.setBold(design.bold);
     font.setItalic(design.italic);

@@ -24,9 +24,10 @@ struct VbFont {
     bool underline = false;
 };
 
-// The font, with a metric-compatible family where the named one is missing,
-// sized in pixels at 96 dots per inch so that designs lay out the same on
-// every screen.
+// The font of the family the design names, sized in pixels at 96 dots per
+// inch so that designs lay out the same on every screen. Where the family is
+// not installed, Qt draws with a metric-compatible one in its place
+// (Liberation Sans for MS Sans Serif, Liberation Serif for Times New Roman).
 QFont MakeFont(const VbFont &font);
 
 // A label: opaque, no border, wraps its caption at blanks within its width,

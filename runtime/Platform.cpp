@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTime>
 #include <QUrl>
 #include <chrono>
@@ -30,15 +28,6 @@ Outside Outside::real() {
     };
     o.beep = [] { QApplication::beep(); };
     o.openUrl = [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); };
-    o.startProgram = [](const QString &program) {
-        if (!QProcess::startDetached(program, {}))
-            throw RunTimeError(QStringLiteral("Cannot start the program"), program,
-                               QStringLiteral("The file is missing or cannot be run"));
-    };
-    o.fileExists = [](const QString &path) {
-        const QFileInfo info(path);
-        return info.isFile() && !info.isHidden();
-    };
     o.secondsSinceMidnight = [] {
         return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
     };
@@ -55,12 +44,6 @@ void Beep() {
 }
 void OpenWebAddress(const QString &url) {
     Runtime::get().outside.openUrl(url);
-}
-void StartProgram(const QString &program) {
-    Runtime::get().outside.startProgram(program);
-}
-bool FileExists(const QString &path) {
-    return Runtime::get().outside.fileExists(path);
 }
 float Timer() {
     return Runtime::get().outside.secondsSinceMidnight();

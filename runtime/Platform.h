@@ -5,8 +5,6 @@
 // Small services of the system, each through the run time's seam.
 void Beep();
 void OpenWebAddress(const QString &url);
-void StartProgram(const QString &program); // fails with a RunTimeError
-bool FileExists(const QString &path);
 
 // The time of day in seconds since midnight, with fractions of a second.
 float Timer();

@@ -20,8 +20,6 @@ struct Outside {
     std::function<void(NoticeKind, const QString &title, const QString &text)> notice;
     std::function<void()> beep;
     std::function<void(const QString &url)> openUrl;
-    std::function<void(const QString &program)> startProgram;
-    std::function<bool(const QString &path)> fileExists;
     std::function<float()> secondsSinceMidnight;
     std::function<void()> yieldToEvents;
     std::function<quint64()> clockSeed;

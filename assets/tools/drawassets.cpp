@@ -33,6 +33,7 @@ void drawAll(const QDir &out) {
 
     savePng(frameIcon(32), out.filePath("pictures/frame-icon-32.png"));
     savePng(frameIcon(16), out.filePath("pictures/frame-icon-16.png"));
+    saveIco({frameIcon(32), frameIcon(16)}, out.filePath("pictures/frame-icon.ico"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTest>
 #include <QtEndian>
 
@@ -112,6 +113,7 @@ private slots:
     void jpegIsBaselineColourOfItsSize();
     void iconHasATransparentBackground_data();
     void iconHasATransparentBackground();
+    void programFileIconHoldsTheFramesIcon();
     void cellPictureIsACircleOutlineInPureColours_data();
     void cellPictureIsACircleOutlineInPureColours();
     void conversionTurnsOnlyEnclosedCellsBlack();
@@ -191,6 +193,19 @@ void tst_Pictures::iconHasATransparentBackground() {
             titleBarColour |= qAlpha(icon.pixel(x, y)) == 255 &&
                               qBlue(icon.pixel(x, y)) > qRed(icon.pixel(x, y)) + 64;
     QVERIFY(titleBarColour);
+}
+
+// The icon that Windows shows for the program file: the frame's icon at both sizes.
+void tst_Pictures::programFileIconHoldsTheFramesIcon() {
+    QImageReader reader(asset(QStringLiteral("pictures/frame-icon.ico")), "ico");
+    QCOMPARE(reader.imageCount(), 2);
+    for (const QString &file : {QStringLiteral("pictures/frame-icon-32.png"),
+                                QStringLiteral("pictures/frame-icon-16.png")}) {
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image, loaded(file));
+        reader.jumpToNextImage();
+    }
 }
 
 void tst_Pictures::cellPictureIsACircleOutlineInPureColours_data() {

@@ -119,7 +119,7 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
     }
     QCOMPARE(control->font().pixelSize(), fontPixels);
     QCOMPARE(control->font().bold(), bold);
-    QCOMPARE(control->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), caption);
         QVERIFY(!button->isDefault() && !button->autoDefault());

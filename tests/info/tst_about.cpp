@@ -120,7 +120,7 @@ void tst_About::everyTextIsFilledInByLoad() {
     QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
     QCOMPARE(about->lblTitle->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(about->lblDescription->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QVERIFY(fx.notices.isEmpty() && fx.opened.isEmpty() && fx.started.isEmpty());
+    QVERIFY(fx.notices.isEmpty() && fx.opened.isEmpty());
 }
 
 void tst_About::theDescriptionHasFiveLinesTheSecondEmpty() {
@@ -406,7 +406,6 @@ void tst_About::systemInfoWithoutARegistryShowsTheNotice() {
     QCOMPARE(fx.notices[0].kind, NoticeKind::Notice);
     QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
     QCOMPARE(fx.notices[0].text, Unavailable);
-    QVERIFY(fx.started.isEmpty());
     QCOMPARE(FindWindow<frmAbout>(), about);
     QVERIFY(fx.ends.isEmpty());
 }

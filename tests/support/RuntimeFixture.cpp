@@ -45,7 +45,6 @@ void RuntimeFixture::setUp() {
     beeps = 0;
     ends.clear();
     opened.clear();
-    started.clear();
     onNotice = nullptr;
 
     Outside o = Outside::real();
@@ -56,7 +55,6 @@ void RuntimeFixture::setUp() {
     };
     o.beep = [this] { ++beeps; };
     o.openUrl = [this](const QString &url) { opened.append(url); };
-    o.startProgram = [this](const QString &program) { started.append(program); };
     o.end = [this](int status) { ends.append(status); };
     rt.outside = o;
 }

@@ -33,7 +33,6 @@ public:
     int beeps = 0;
     QList<int> ends; // exit statuses, in order
     QStringList opened;
-    QStringList started;
 
     // What the next notices answer: a handler may run while a notice is up.
     std::function<void(const RecordedNotice &)> onNotice;

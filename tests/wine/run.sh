@@ -57,26 +57,46 @@ boot=$!
 flags=(-std=c++20 -O1 -Wall -Wextra -static -I"$repo/info/sysinfo" -I"$repo/tests/sysinfo")
 "$cxx" "${flags[@]}" -o "$tmp/sysinfo_wine_test.exe" \
     "$repo"/info/sysinfo/{get_key_value,start_sysinfo,windows_registry,windows_host}.cpp \
+    "$repo/info/sysinfo/system_sysinfo_windows.cpp" \
     "$repo/tests/sysinfo/registry_log.cpp" \
     "$repo"/tests/wine/{recording_registry,sysinfo_wine_test}.cpp -ladvapi32 &
 test_build=$!
 "$cxx" "${flags[@]}" -o "$tmp/marker.exe" "$repo/tests/wine/marker.cpp" &
 marker_build=$!
+
+# The program's resource script, configured as CMake configures it for the Windows build,
+# compiled by windres and linked into a program that reads its resources back.
+version=$(sed -n 's/^project(Torvel VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+IFS=. read -r major minor patch <<<"$version"
+sed -e "s|@PROJECT_SOURCE_DIR@|$repo|g" -e "s|@PROJECT_VERSION_MAJOR@|$major|g" \
+    -e "s|@PROJECT_VERSION_MINOR@|$minor|g" -e "s|@PROJECT_VERSION_PATCH@|$patch|g" \
+    "$repo/app/torvel.rc.in" >"$tmp/torvel.rc"
+if grep -n '@[A-Za-z_]*@' "$tmp/torvel.rc"; then
+    echo "torvel.rc.in uses a variable that this script does not fill in" >&2
+    exit 1
+fi
+x86_64-w64-mingw32-windres -O coff -o "$tmp/torvel.res.o" "$tmp/torvel.rc"
+"$cxx" "${flags[@]}" -o "$tmp/resources_wine_test.exe" "$repo/tests/wine/resources_wine_test.cpp" \
+    "$tmp/torvel.res.o" -lversion -lshell32 -lgdi32 &
+resources_build=$!
 wait "$test_build"
 wait "$marker_build"
+wait "$resources_build"
 if ! wait "$boot"; then
     cat "$tmp/wineboot.log" >&2
     exit 1
 fi
 
-# Files: C:\torvel holds the tool in several folders, hidden or shadowed by a folder.
+# Files: C:\torvel holds the tool in several folders, hidden, a system file or shadowed
+# by a folder.
 drive=$WINEPREFIX/drive_c/torvel
-mkdir -p "$drive"/{tool,folder,hidden,nested/MSINFO32.EXE,"shared tools"}
+mkdir -p "$drive"/{tool,folder,hidden,system,nested/MSINFO32.EXE,"shared tools"}
 cp "$tmp/marker.exe" "$drive/tool/marker.exe"
-cp "$tmp/marker.exe" "$drive/folder/MSINFO32.EXE"
-cp "$tmp/marker.exe" "$drive/hidden/MSINFO32.EXE"
-cp "$tmp/marker.exe" "$drive/shared tools/MSINFO32.EXE"
+for folder in folder hidden system "shared tools"; do
+    cp "$tmp/marker.exe" "$drive/$folder/MSINFO32.EXE"
+done
 "$wine" attrib +h 'C:\torvel\hidden\MSINFO32.EXE' >/dev/null
+"$wine" attrib +s 'C:\torvel\system\MSINFO32.EXE' >/dev/null
 
 reg() { "$wine" reg "$@" >/dev/null; }
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
@@ -125,6 +145,7 @@ scenario PathTooLong PATH REG_SZ "$(repeat x 1024)"
 scenario PathTooLong FOLDER REG_SZ "$folder"
 scenario FolderWithoutTool FOLDER REG_SZ 'C:\torvel\tool'
 scenario FolderHidingTool FOLDER REG_SZ 'C:\torvel\hidden'
+scenario FolderWithSystemTool FOLDER REG_SZ 'C:\torvel\system'
 scenario FolderHoldingFolder FOLDER REG_SZ 'C:\torvel\nested'
 scenario PathMissingProgram PATH REG_SZ 'C:\torvel\gone.exe'
 scenario PathMissingProgram FOLDER REG_SZ "$folder"
@@ -137,9 +158,9 @@ scenario PathUnterminated FOLDER REG_SZ "$folder"
 scenario FolderBinary FOLDER REG_BINARY 0102
 scenario PathInnerNul FOLDER REG_SZ "$folder"
 
-# The real keys: no path, so the tool is looked for in the registered folder.
-reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH /f 2>/dev/null || true
-reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools Location' /v MSINFO /t REG_SZ \
-    /d 'C:\torvel\shared tools' /f
-
-"$wine" "$tmp/sysinfo_wine_test.exe"
+# The machine's own keys are set by each case that uses them.
+status=0
+"$wine" "$tmp/sysinfo_wine_test.exe" || status=1
+cp "$repo/assets/pictures/frame-icon.ico" "$drive/frame-icon.ico"
+"$wine" "$tmp/resources_wine_test.exe" 'C:\torvel\frame-icon.ico' "$version" || status=1
+exit "$status"

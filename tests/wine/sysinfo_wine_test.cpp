@@ -5,6 +5,7 @@
 #include "recording_registry.h"
 #include "start_sysinfo.h"
 #include "subtree_registry.h"
+#include "system_sysinfo.h"
 #include "windows_host.h"
 #include "windows_registry.h"
 
@@ -166,6 +167,7 @@ void LaunchScenarios(CaseRunner &runner) {
         {"PathTooLong", both, {kFolderTool}, kFolderTool, false},
         {"FolderWithoutTool", both, {"C:\\torvel\\tool\\MSINFO32.EXE"}, std::nullopt, true},
         {"FolderHidingTool", both, {"C:\\torvel\\hidden\\MSINFO32.EXE"}, std::nullopt, true},
+        {"FolderWithSystemTool", both, {"C:\\torvel\\system\\MSINFO32.EXE"}, std::nullopt, true},
         {"FolderHoldingFolder", both, {"C:\\torvel\\nested\\MSINFO32.EXE"}, std::nullopt, true},
         {"Nothing", both, {}, std::nullopt, true},
         {"PathMissingProgram", firstOnly, {}, "C:\\torvel\\gone.exe", true},
@@ -204,10 +206,20 @@ void RootKeys(CaseRunner &runner) {
 
 void HostFunctions(CaseRunner &runner) {
     runner.Run("WindowsFileExists finds only plain files", [](Problems &problems) {
+        // The hidden and the system file are there, with their attributes.
+        for (const auto &[path, attribute] :
+             {std::pair{"C:\\torvel\\hidden\\MSINFO32.EXE", FILE_ATTRIBUTE_HIDDEN},
+              std::pair{"C:\\torvel\\system\\MSINFO32.EXE", FILE_ATTRIBUTE_SYSTEM}}) {
+            const DWORD attributes = GetFileAttributesA(path);
+            Expect(problems, attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute),
+                   std::string(path) + " is not laid out as it should be");
+        }
         ExpectText(problems, WindowsFileExists(kMarker), "marker.exe", "a program");
         ExpectText(problems, WindowsFileExists("C:\\torvel\\tool"), "", "a folder");
         ExpectText(problems, WindowsFileExists("C:\\torvel\\hidden\\MSINFO32.EXE"), "",
                    "a hidden file");
+        ExpectText(problems, WindowsFileExists("C:\\torvel\\system\\MSINFO32.EXE"), "",
+                   "a system file");
         ExpectText(problems, WindowsFileExists("C:\\torvel\\gone.exe"), "", "a missing file");
     });
     for (const std::string path : {"C:\\torvel\\gone.exe", "", "C:\\torvel\\tool"})
@@ -235,24 +247,59 @@ std::optional<std::string> WaitForFile(const std::string &path) {
     return std::nullopt;
 }
 
-// The launcher as the program uses it: the real key names, file test and start.
-void RealLaunch(CaseRunner &runner) {
-    runner.Run("StartSysInfo starts the tool in the registered folder", [](Problems &problems) {
-        const std::string tool = "C:\\torvel\\shared tools\\MSINFO32.EXE";
-        WindowsRegistry windows;
-        RecordingRegistry registry(windows);
-        std::vector<std::string> notices;
-        StartSysInfo(registry, {WindowsFileExists, WindowsStartProgram,
-                                [&](const std::string &text) { notices.push_back(text); }});
-        ExpectText(problems, Joined(notices), "", "notices");
-        ExpectText(problems, Joined(registry.log.KeysAskedFor()), Joined({kPathKey, kFolderKey}),
-                   "keys asked for");
-        ExpectTidy(problems, registry.log);
-        const auto ran = WaitForFile(tool + ".ran");
-        Expect(problems, ran.has_value(), "the tool did not run");
-        if (ran)
-            ExpectText(problems, *ran, "show 1 used\n", "how the tool was shown");
-    });
+// Sets the machine's own value name of key to text, or removes it when there is none.
+bool SetMachineValue(const std::string &key, const char *name,
+                     const std::optional<std::string> &text) {
+    if (!text) {
+        const LSTATUS status = RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name);
+        return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+    }
+    return RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_SZ, text->c_str(),
+                           static_cast<DWORD>(text->size() + 1)) == ERROR_SUCCESS;
+}
+
+struct MachineCase {
+    const char *name;
+    std::optional<std::string> path;   // the value PATH, if any
+    std::optional<std::string> folder; // the value MSINFO, if any
+    std::optional<std::string> runs;   // the program that must run
+};
+
+// The launcher as the About box calls it: the machine's registry, file test and start.
+void MachineLaunch(CaseRunner &runner) {
+    const std::string sharedTools = "C:\\torvel\\shared tools";
+    const MachineCase cases[] = {
+        {"the registered path", kMarker, sharedTools, kMarker},
+        {"the registered folder", std::nullopt, sharedTools, sharedTools + "\\MSINFO32.EXE"},
+        {"a system file in the registered folder", std::nullopt, "C:\\torvel\\system",
+         std::nullopt},
+        {"a hidden file in the registered folder", std::nullopt, "C:\\torvel\\hidden",
+         std::nullopt},
+        {"a folder named as the tool", std::nullopt, "C:\\torvel\\nested", std::nullopt},
+        {"a registered path without a program", "C:\\torvel\\gone.exe", sharedTools, std::nullopt},
+        {"no registered path or folder", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const MachineCase &c : cases)
+        runner.Run(std::string("StartSysInfoOnThisSystem with ") + c.name, [&](Problems &problems) {
+            if (!SetMachineValue(kPathKey, "PATH", c.path) ||
+                !SetMachineValue(kFolderKey, "MSINFO", c.folder)) {
+                problems.push_back("cannot set the machine's keys");
+                return;
+            }
+            if (c.runs)
+                DeleteFileA((*c.runs + ".ran").c_str());
+            std::vector<std::string> notices;
+            StartSysInfoOnThisSystem([&](const std::string &text) { notices.push_back(text); });
+            // A start that Windows accepted leaves no notice, so the notice alone tells
+            // whether anything was started.
+            ExpectText(problems, Joined(notices), c.runs ? "" : kNotice, "notices");
+            if (!c.runs)
+                return;
+            const auto ran = WaitForFile(*c.runs + ".ran");
+            Expect(problems, ran.has_value(), *c.runs + " did not run");
+            if (ran)
+                ExpectText(problems, *ran, "show 1 used\n", "how the tool was shown");
+        });
 }
 
 } // namespace
@@ -263,6 +310,6 @@ int main() {
     ReadValues(runner);
     LaunchScenarios(runner);
     HostFunctions(runner);
-    RealLaunch(runner);
+    MachineLaunch(runner);
     return runner.Finish();
 }

@@ -1,0 +1,126 @@
+#include "BoxFont.h"
+#include "Controls.h"
+#include "Form1.h"
+#include "MDIForm1.h"
+#include "RuntimeFixture.h"
+#include "StartUp.h"
+#include "frmWelcome.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTest>
+
+// The designs' fonts: the family a design names wherever it is installed, and a face with
+// the same metrics where it is not.
+class tst_Fonts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fx.setUp(); }
+    void cleanup();
+
+    void aDesignedFamilyThatIsInstalledIsTheOneDrawn_data();
+    void aDesignedFamilyThatIsInstalledIsTheOneDrawn();
+    void theWindowsDrawInTheDesignedFamilies();
+    void aMissingFamilyIsDrawnInTheFaceWithItsMetrics_data();
+    void aMissingFamilyIsDrawnInTheFaceWithItsMetrics();
+
+private:
+    // Installs a font of the family, made for the test, until the test ends.
+    bool install(const QString &family);
+
+    RuntimeFixture fx;
+    QList<int> installed_;
+};
+
+namespace {
+
+const QString SansSerif = QStringLiteral("MS Sans Serif");
+const QString TimesNewRoman = QStringLiteral("Times New Roman");
+
+} // namespace
+
+bool tst_Fonts::install(const QString &family) {
+    const int id = QFontDatabase::addApplicationFontFromData(BoxFont(family));
+    if (id < 0)
+        return false;
+    installed_ << id;
+    return QFontDatabase::applicationFontFamilies(id) == QStringList{family};
+}
+
+void tst_Fonts::cleanup() {
+    fx.tearDown();
+    for (int id : std::as_const(installed_))
+        QFontDatabase::removeApplicationFont(id);
+    installed_.clear();
+}
+
+void tst_Fonts::aDesignedFamilyThatIsInstalledIsTheOneDrawn_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("the default font") << SansSerif << 8.25 << false << false << 11;
+    QTest::newRow("a bold heading") << SansSerif << 12.0 << true << false << 16;
+    QTest::newRow("the welcome title") << TimesNewRoman << 48.0 << true << true << 64;
+    QTest::newRow("the welcome version") << TimesNewRoman << 22.5 << true << true << 30;
+}
+
+void tst_Fonts::aDesignedFamilyThatIsInstalledIsTheOneDrawn() {
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(int, pixels);
+    QVERIFY(install(family));
+    const QFont font =
+        MakeFont({.family = family, .points = points, .bold = bold, .italic = italic});
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(QFontInfo(font).family(), family);
+    // The glyphs come from the installed face: each of its characters is an em wide.
+    QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Hx")), 2 * pixels);
+}
+
+void tst_Fonts::theWindowsDrawInTheDesignedFamilies() {
+    QVERIFY(install(SansSerif));
+    QVERIFY(install(TimesNewRoman));
+    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    RunStartUp();
+    auto *frame = FindWindow<MDIForm1>();
+    QVERIFY(frame);
+    auto *welcome = FindWindow<frmWelcome>();
+    QVERIFY(welcome);
+    QCOMPARE(QFontInfo(welcome->Label3->font()).family(), TimesNewRoman);
+    frame->xstart->trigger();
+    auto *board = FindWindow<Form1>();
+    QVERIFY(board);
+    QCOMPARE(QFontInfo(board->Label4->font()).family(), SansSerif);
+    QCOMPARE(QFontInfo(board->Command1->font()).family(), SansSerif);
+}
+
+void tst_Fonts::aMissingFamilyIsDrawnInTheFaceWithItsMetrics_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("sans serif") << SansSerif << QStringLiteral("Liberation Sans");
+    QTest::newRow("serif") << TimesNewRoman << QStringLiteral("Liberation Serif");
+}
+
+void tst_Fonts::aMissingFamilyIsDrawnInTheFaceWithItsMetrics() {
+    QFETCH(QString, family);
+    QFETCH(QString, face);
+    if (QFontDatabase::families().contains(family))
+        QSKIP("the family is installed on this machine");
+    QVERIFY2(QFontDatabase::families().contains(face), qPrintable(face + " is not installed"));
+    const QFont font = MakeFont({.family = family});
+    QCOMPARE(font.family(), family);
+    QCOMPARE(QFontInfo(font).family(), face);
+    QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Hx")),
+             QFontMetrics(MakeFont({.family = face})).horizontalAdvance(QStringLiteral("Hx")));
+}
+
+QTEST_MAIN(tst_Fonts)
+#include "tst_fonts.moc"
