@@ -1,14 +1,14 @@
-#include "MDIForm1.h"
+#include "app/MDIForm1.h"
 
-#include "Colors.h"
-#include "Controls.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "MenuEntry.h"
-#include "Module1.h"
-#include "VersionText.h"
-#include "frmAbout.h"
-#include "frmWelcome.h"
+#include "app/frmWelcome.h"
+#include "board/Form1.h"
+#include "board/Module1.h"
+#include "info/Form2.h"
+#include "info/frmAbout.h"
+#include "runtime/Colors.h"
+#include "runtime/Controls.h"
+#include "runtime/Label.h"
+#include "runtime/VersionText.h"
 
 #include <QAction>
 #include <QIcon>
@@ -21,40 +21,40 @@ MDIForm1::MDIForm1() {
     icon.addFile(QStringLiteral(":/pictures/frame-icon-32.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/pictures/frame-icon-16.png"), QSize(16, 16));
     setWindowIcon(icon);
-    setFont(MakeFont({}));
-    childArea()->setBackground(VbColor(VbColors::AppWorkspace));
+    setFont(Vb::makeFont({}));
+    childArea()->setBackground(Vb::color(Vb::Colors::AppWorkspace));
 
-    xover = MenuEntry(this, "xover", QStringLiteral("Game Rules"));
-    xstart = MenuEntry(this, "xstart", QStringLiteral("Start"));
-    xabout = MenuEntry(this, "xabout", QStringLiteral("About"));
-    xexit = MenuEntry(this, "xexit", QStringLiteral("Exit"));
+    xover = Vb::addMenuEntry(this, "xover", QStringLiteral("Game Rules"));
+    xstart = Vb::addMenuEntry(this, "xstart", QStringLiteral("Start"));
+    xabout = Vb::addMenuEntry(this, "xabout", QStringLiteral("About"));
+    xexit = Vb::addMenuEntry(this, "xexit", QStringLiteral("Exit"));
     setOwnMenu({xover, xstart, xabout, xexit});
-    resizeClientArea(Twips{0, 0, 4680, 3090}.toPixels().size());
+    resizeClientArea(Vb::Twips{0, 0, 4680, 3090}.toPixels().size());
 
-    OnEvent(xover, &QAction::triggered, this, [this] { xover_Click(); });
-    OnEvent(xstart, &QAction::triggered, this, [this] { xstart_Click(); });
-    OnEvent(xabout, &QAction::triggered, this, [this] { xabout_Click(); });
-    OnEvent(xexit, &QAction::triggered, this, [this] { xexit_Click(); });
+    Vb::OnEvent(xover, &QAction::triggered, this, [this] { xover_Click(); });
+    Vb::OnEvent(xstart, &QAction::triggered, this, [this] { xstart_Click(); });
+    Vb::OnEvent(xabout, &QAction::triggered, this, [this] { xabout_Click(); });
+    Vb::OnEvent(xexit, &QAction::triggered, this, [this] { xexit_Click(); });
 }
 
 void MDIForm1::Load() {
     Module1.WaitDuration = 20;
-    SetAppTitle(QStringLiteral("Torvel"));
-    LoadWindow<frmWelcome>();
-    if (auto *welcome = FindWindow<frmWelcome>())
-        welcome->Label5->setCaption(VersionText());
+    Vb::SetAppTitle(QStringLiteral("Torvel"));
+    Vb::LoadWindow<frmWelcome>();
+    if (auto *welcome = Vb::FindWindow<frmWelcome>())
+        welcome->Label5->setCaption(Vb::VersionText());
 }
 
 void MDIForm1::xover_Click() {
-    LoadWindow<Form2>();
+    Vb::LoadWindow<Form2>();
 }
 void MDIForm1::xstart_Click() {
-    LoadWindow<Form1>();
+    Vb::LoadWindow<Form1>();
 }
 void MDIForm1::xabout_Click() {
-    LoadWindow<frmAbout>();
+    Vb::LoadWindow<frmAbout>();
 }
 
 void MDIForm1::xexit_Click() {
-    EndProgram();
+    Vb::EndProgram();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FrameWindow.h"
+#include "runtime/FrameWindow.h"
 
 class QAction;
 
 // The main window: full screen, holds every other window but the licence
 // gate, and carries the menu.
-class MDIForm1 : public FrameWindow {
+class MDIForm1 : public Vb::FrameWindow {
 public:
     static constexpr char Name[] = "MDIForm1";
     const char *name() const override { return Name; }

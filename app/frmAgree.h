@@ -1,20 +1,24 @@
 #pragma once
 
-#include "Runtime.h"
+#include "runtime/Runtime.h"
 
 #include <QWidget>
 
 class QPushButton;
 class QRadioButton;
-class VbLabel;
-class VbTextBox;
+
+namespace Vb {
+class Label;
+class TextBox;
+} // namespace Vb
 
 // The licence gate: shows the agreement until it is accepted, then hands over
 // to the main frame.
-class frmAgree : public WindowOf<QWidget> {
+class frmAgree : public Vb::WindowOf<QWidget> {
 public:
     static constexpr char Name[] = "frmAgree";
     const char *name() const override { return Name; }
+    bool opensMaximised() const override { return true; }
 
     frmAgree();
 
@@ -22,9 +26,9 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-    VbLabel *Label1;
-    VbLabel *Label2;
-    VbTextBox *Text1;
+    Vb::Label *Label1;
+    Vb::Label *Label2;
+    Vb::TextBox *Text1;
     QRadioButton *Option1;
     QRadioButton *Option2;
     QPushButton *Command1;

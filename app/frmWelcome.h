@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Runtime.h"
+#include "runtime/Runtime.h"
 
-class VbLabel;
-class VbPictureBox;
+namespace Vb {
+class Label;
+class PictureBox;
+} // namespace Vb
 
 // The title page: the name, a logo, the version and the maker's lines.
-class frmWelcome : public ChildWindow {
+class frmWelcome : public Vb::ChildWindow {
 public:
     static constexpr char Name[] = "frmWelcome";
     const char *name() const override { return Name; }
@@ -15,9 +17,9 @@ public:
     frmWelcome();
     void Load() override;
 
-    VbLabel *Label3;
-    VbPictureBox *Picture1;
-    VbLabel *Label5;
-    VbLabel *Label4;
-    VbLabel *Label1;
+    Vb::Label *Label3;
+    Vb::PictureBox *Picture1;
+    Vb::Label *Label5;
+    Vb::Label *Label4;
+    Vb::Label *Label1;
 };

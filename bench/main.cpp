@@ -4,13 +4,15 @@
 // A play's floor also writes the two numbers every play shows, the play
 // counter and the army's count, on two bare labels.
 
-#include "Board.h"
-#include "Controls.h"
-#include "Form1.h"
-#include "MDIForm1.h"
-#include "Measure.h"
-#include "Module1.h"
-#include "StartUp.h"
+#include "app/MDIForm1.h"
+#include "app/StartUp.h"
+#include "bench/Measure.h"
+#include "board/Board.h"
+#include "board/Form1.h"
+#include "board/Module1.h"
+#include "runtime/Controls.h"
+#include "runtime/Image.h"
+#include "runtime/Label.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +64,7 @@ public:
     explicit BareBoard(const QList<const QWidget *> &counters) {
         for (int i = 0; i < CellCount; ++i) {
             auto *label = new QLabel(&window_);
-            label->setGeometry(CellPlace(i).toPixels());
+            label->setGeometry(cellPlace(i).toPixels());
             labels_ << label;
         }
         for (const QWidget *counter : counters) {
@@ -131,14 +133,14 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "cannot fill the program folder from %s\n", TORVEL_ASSETS_DIR);
         return 1;
     }
-    Runtime &rt = Runtime::get();
+    Vb::Runtime &rt = Vb::Runtime::get();
     rt.programFolder = folder.path();
     rt.outside.beep = [] {};
 
-    RunStartUp();
-    if (auto *frame = FindWindow<MDIForm1>())
+    startUp();
+    if (auto *frame = Vb::FindWindow<MDIForm1>())
         frame->xstart->trigger();
-    Form1 *board = FindWindow<Form1>();
+    Form1 *board = Vb::FindWindow<Form1>();
     if (!board) {
         std::fprintf(stderr, "the board did not open\n");
         return 1;
@@ -162,13 +164,13 @@ int main(int argc, char **argv) {
     Figures play;
     SendClick(board->Image1);
     for (int round = 0; round < PlayRounds; ++round) {
-        if (ValueOf(Module1.PlayCount) == PlaysPerTurn)
+        if (valueOf(Module1.PlayCount) == PlaysPerTurn)
             SendClick(board->Image1); // a fresh turn, outside the measured time
         play.board << TimeToRepaint(boardWatch, [&] { SendClick(board->Image6[0]); });
         // The floor writes the same two texts that the play has just shown.
         play.floor << bare.play(yellow, board->Label4->caption(), board->Label1->caption());
     }
-    if (ValueOf(Module1.YellowCount) != PlayRounds) {
+    if (valueOf(Module1.YellowCount) != PlayRounds) {
         std::fprintf(stderr, "not every play was applied\n");
         return 1;
     }

@@ -1,18 +1,18 @@
-#include "ArmyChoice.h"
+#include "board/ArmyChoice.h"
 
-#include "Platform.h"
+#include "runtime/Platform.h"
 
-ArmyChoice ChoiceFor(ArmyCode army) {
+ArmyChoice choiceFor(ArmyCode army) {
     if (army == ArmyCode::Yellow)
-        return {army, QStringLiteral("yellowCN.bmp"), QStringLiteral("Command YELLOW")};
-    return {army, QStringLiteral("blackCN.bmp"), QStringLiteral("Command BLACK")};
+        return {QStringLiteral("yellowCN.bmp"), QStringLiteral("Command YELLOW")};
+    return {QStringLiteral("blackCN.bmp"), QStringLiteral("Command BLACK")};
 }
 
-ArmyCode DrawStarter() {
-    RandomizeFromClock();
+ArmyCode drawStarter() {
+    Vb::randomizeFromClock();
     constexpr int draws = 100;
     int drawn = 0;
     for (int i = 0; i < draws; ++i)
-        drawn = Int(2 * Rnd() + 1);
+        drawn = Vb::wholePart(2 * Vb::rnd() + 1);
     return drawn == 1 ? ArmyCode::Yellow : ArmyCode::Black;
 }

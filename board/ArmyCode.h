@@ -7,7 +7,7 @@
 enum class ArmyCode { Yellow = 1, Empty = 2, Black = 3 };
 
 // The tag text of a code: "1", "2" or "3".
-inline QString TagText(ArmyCode code) {
+inline QString tagText(ArmyCode code) {
     return QString::number(static_cast<int>(code));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controls.h"
+#include "runtime/Controls.h"
 
 #include <QPixmap>
 #include <QString>
@@ -12,8 +12,8 @@ inline constexpr int BoardRows = 18;
 inline constexpr int CellCount = BoardColumns * BoardRows;
 
 // Where cell `index` lies on the board window, in twips: the cells abut.
-Twips CellPlace(int index);
+Vb::Twips cellPlace(int index);
 
 // A cell picture file of the program folder, read afresh on every call; a
 // missing or unreadable file is a RunTimeError naming it.
-QPixmap LoadCellPicture(const QString &fileName);
+QPixmap loadCellPicture(const QString &fileName);

@@ -1,6 +1,5 @@
-#include "Module1.h"
-
-#include "Platform.h"
+#include "board/Module1.h"
+#include "runtime/Platform.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ void fillRandom(std::array<int, 101> &list) {
     const int half = Module1.HalfSize;
     for (int i = 1; i <= half; ++i)
         list[i] = 0;
-    const auto draw = [half] { return Int(half * Rnd() + 1); };
+    const auto draw = [half] { return Vb::wholePart(half * Vb::rnd() + 1); };
     list[1] = draw();
     while (list[half] == 0) {
         const int v = draw();

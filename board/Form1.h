@@ -1,15 +1,18 @@
 #pragma once
 
-#include "ArmyCode.h"
-#include "Board.h"
-#include "Runtime.h"
+#include "board/ArmyCode.h"
+#include "board/Board.h"
+#include "runtime/Runtime.h"
 
 #include <array>
 
 class QAction;
 class QPushButton;
-class VbImage;
-class VbLabel;
+
+namespace Vb {
+class Image;
+class Label;
+} // namespace Vb
 
 // The playing field: the board of cells, the two army discs, the buttons
 // "Reset" and "Determine Who Starts" and the counters. The game state lives in
@@ -17,7 +20,7 @@ class VbLabel;
 //
 // The cells form the control array Image6: cell i is Image6[i], with
 // objectName "Image6_<i>" and its index as its accessible name.
-class Form1 : public ChildWindow {
+class Form1 : public Vb::ChildWindow {
 public:
     static constexpr char Name[] = "Form1";
     const char *name() const override { return Name; }
@@ -38,16 +41,16 @@ public:
 
     QPushButton *Command1;
     QPushButton *Command2;
-    VbImage *Image1;
-    VbLabel *Label1;
-    VbLabel *Label5;
-    VbLabel *Label4;
-    VbLabel *Label6;
-    VbImage *Image3;
-    VbLabel *Label2;
-    VbImage *Image2;
-    VbLabel *Label3;
-    std::array<VbImage *, CellCount> Image6;
+    Vb::Image *Image1;
+    Vb::Label *Label1;
+    Vb::Label *Label5;
+    Vb::Label *Label4;
+    Vb::Label *Label6;
+    Vb::Image *Image3;
+    Vb::Label *Label2;
+    Vb::Image *Image2;
+    Vb::Label *Label3;
+    std::array<Vb::Image *, CellCount> Image6;
 
     QAction *xdirect;
     QAction *xexit;

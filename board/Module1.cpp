@@ -1,7 +1,7 @@
-#include "Module1.h"
+#include "board/Module1.h"
 
 Module1Variables Module1;
 
-void ResetModule1() {
+void resetModule1() {
     Module1 = Module1Variables{};
 }

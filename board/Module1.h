@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArmyCode.h"
+#include "board/ArmyCode.h"
 
 #include <QString>
 #include <array>
@@ -50,10 +50,10 @@ struct Module1Variables {
 extern Module1Variables Module1;
 
 // A fresh module, as at program start.
-void ResetModule1();
+void resetModule1();
 
 // An empty value reads as 0.
-inline int ValueOf(const std::optional<int> &value) {
+inline int valueOf(const std::optional<int> &value) {
     return value.value_or(0);
 }
 

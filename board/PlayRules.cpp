@@ -1,6 +1,6 @@
-#include "PlayRules.h"
+#include "board/PlayRules.h"
 
-PlayCase PlayOn(int cell, ArmyCode army) {
+PlayCase playOn(int cell, ArmyCode army) {
     using enum PlayStep;
     constexpr int yellow = static_cast<int>(ArmyCode::Yellow);
     constexpr int black = static_cast<int>(ArmyCode::Black);

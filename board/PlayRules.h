@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArmyCode.h"
+#include "board/ArmyCode.h"
 
 #include <QList>
 
@@ -24,4 +24,4 @@ struct PlayCase {
 // cell taken from the other army (or cleared by Empty) changes hands with its
 // tag set before its picture; any other cell is painted first and then
 // tagged, and the army to move gains one.
-PlayCase PlayOn(int cell, ArmyCode army);
+PlayCase playOn(int cell, ArmyCode army);

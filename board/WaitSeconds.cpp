@@ -1,6 +1,5 @@
-#include "Module1.h"
-
-#include "Platform.h"
+#include "board/Module1.h"
+#include "runtime/Platform.h"
 
 namespace {
 
@@ -9,9 +8,9 @@ constexpr float SecondsPerDay = 86400.0f;
 } // namespace
 
 void WaitSeconds() {
-    const float start = Timer();
+    const float start = Vb::timeOfDay();
     for (;;) {
-        float now = Timer();
+        float now = Vb::timeOfDay();
         // The clock starts again at 0 at midnight: a reading below the start
         // belongs to the next day.
         if (now < start)
@@ -19,6 +18,6 @@ void WaitSeconds() {
         const float end = start + static_cast<float>(Module1.WaitDuration);
         if (!(now < end))
             return;
-        YieldToEvents();
+        Vb::yieldToEvents();
     }
 }

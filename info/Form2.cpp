@@ -1,9 +1,10 @@
-#include "Form2.h"
+#include "info/Form2.h"
 
-#include "Controls.h"
-#include "MenuEntry.h"
-#include "Picture.h"
-#include "RulesText.h"
+#include "common/BuiltInPicture.h"
+#include "info/RulesText.h"
+#include "runtime/Controls.h"
+#include "runtime/Label.h"
+#include "runtime/Picture.h"
 
 #include <QAction>
 
@@ -16,31 +17,29 @@ constexpr quint32 LightCyan = 0x00FFFF80;
 Form2::Form2() {
     setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("Directions"));
-    setGeometry(Twips{165, 555, 4680, 3090}.toPixels());
-    Paint(this, VbColors::ButtonFace, VbColors::ButtonText);
+    setGeometry(Vb::Twips{165, 555, 4680, 3090}.toPixels());
+    Vb::paint(this, Vb::Colors::ButtonFace, Vb::Colors::ButtonText);
 
-    Label1 = AddLabel(this, "Label1",
-                      {.caption = {}, .at = {1560, 240, 10575, 4815}, .back = LightCyan});
-    Image2 = AddImage(this, "Image2",
-                      {.at = {7560, 5400, 4620, 4935},
-                       .picture = BuiltInPicture(QStringLiteral("rules-after.jpg")),
-                       .border = true});
-    Image1 = AddImage(this, "Image1",
-                      {.at = {1560, 5400, 4620, 4935},
-                       .picture = BuiltInPicture(QStringLiteral("rules-before.jpg")),
-                       .border = true});
-    Image2->setAccessibleName(QStringLiteral("Image2"));
-    Image1->setAccessibleName(QStringLiteral("Image1"));
+    Label1 = Vb::addLabel(this, "Label1",
+                          {.caption = {}, .at = {1560, 240, 10575, 4815}, .back = LightCyan});
+    Image2 = Vb::addImage(this, "Image2",
+                          {.at = {7560, 5400, 4620, 4935},
+                           .picture = builtInPicture(QStringLiteral("rules-after.jpg")),
+                           .border = true});
+    Image1 = Vb::addImage(this, "Image1",
+                          {.at = {1560, 5400, 4620, 4935},
+                           .picture = builtInPicture(QStringLiteral("rules-before.jpg")),
+                           .border = true});
 
-    xexit = MenuEntry(this, "xexit", QStringLiteral("Exit"));
-    OnEvent(xexit, &QAction::triggered, this, [this] { xexit_Click(); });
+    xexit = Vb::addMenuEntry(this, "xexit", QStringLiteral("Exit"));
+    Vb::OnEvent(xexit, &QAction::triggered, this, [this] { xexit_Click(); });
 }
 
 QList<QAction *> Form2::menuEntries() const {
     return {xexit};
 }
 
-// The text goes in piece by piece, each write appending to what the label
+// The text goes in paragraph by paragraph, each write appending to what the label
 // already shows.
 void Form2::Load() {
     Label1->setCaption(RulesText::Heading + RulesText::Gap);
@@ -50,5 +49,5 @@ void Form2::Load() {
 }
 
 void Form2::xexit_Click() {
-    UnloadWindow<Form2>();
+    Vb::UnloadWindow<Form2>();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "Runtime.h"
+#include "runtime/Runtime.h"
 
 class QAction;
-class VbImage;
-class VbLabel;
+
+namespace Vb {
+class Image;
+class Label;
+} // namespace Vb
 
 // The rules window: the rules text, and a piece of the board before and after
 // enclosed territory was converted.
-class Form2 : public ChildWindow {
+class Form2 : public Vb::ChildWindow {
 public:
     static constexpr char Name[] = "Form2";
     const char *name() const override { return Name; }
@@ -19,8 +22,8 @@ public:
     void Load() override;
     void xexit_Click();
 
-    VbLabel *Label1;
-    VbImage *Image2;
-    VbImage *Image1;
+    Vb::Label *Label1;
+    Vb::Image *Image2;
+    Vb::Image *Image1;
     QAction *xexit;
 };

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-// The pieces of the rules text, in the order the rules window shows them, one
+// The paragraphs of the rules text, in the order the rules window shows them, one
 // empty line apart.
 namespace RulesText {
 

@@ -1,13 +1,15 @@
-#include "frmAbout.h"
+#include "info/frmAbout.h"
 
-#include "Controls.h"
-#include "MakerSettings.h"
-#include "Notice.h"
-#include "Picture.h"
-#include "Platform.h"
-#include "VersionText.h"
-#include "frmWelcome.h"
-#include "system_sysinfo.h"
+#include "app/frmWelcome.h"
+#include "common/BuiltInPicture.h"
+#include "common/MakerSettings.h"
+#include "info/sysinfo/system_sysinfo.h"
+#include "runtime/Controls.h"
+#include "runtime/Label.h"
+#include "runtime/Notice.h"
+#include "runtime/Picture.h"
+#include "runtime/Platform.h"
+#include "runtime/VersionText.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -26,55 +28,57 @@ frmAbout::frmAbout() {
     setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("About Project1"));
     // The frame places the box; its client area has the designed size.
-    setFixedSize(Twips{45, 330, 5865, 4125}.toPixels().size());
-    Paint(this, VbColors::ButtonFace, VbColors::ButtonText);
+    setFixedSize(Vb::Twips{45, 330, 5865, 4125}.toPixels().size());
+    Vb::paint(this, Vb::Colors::ButtonFace, Vb::Colors::ButtonText);
 
-    picIcon = new VbPictureBox(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setAccessibleName(QStringLiteral("picIcon"));
-    picIcon->move(Twips{120, 240}.toPixels().topLeft());
-    Paint(picIcon, LightGrey, VbColors::ButtonText);
-    picIcon->setPicture(BuiltInPicture(QStringLiteral("about-logo.bmp")), true);
+    picIcon = Vb::addPictureBox(this, "picIcon",
+                                {.at = {120, 240},
+                                 .picture = builtInPicture(QStringLiteral("about-logo.bmp")),
+                                 .back = LightGrey,
+                                 .autoSize = true});
 
-    lblTitle = AddLabel(this, "lblTitle",
-                        {.caption = QStringLiteral("Application Title"),
-                         .at = {1650, 240, 3135, 480},
-                         .fore = Black});
-    lblVersion = AddLabel(this, "lblVersion",
-                          {.caption = QStringLiteral("Version"), .at = {1650, 780, 4095, 225}});
-    lblDescription = AddLabel(this, "lblDescription",
-                              {.caption = QStringLiteral("App Description"),
-                               .at = {1650, 1125, 2895, 1050},
-                               .fore = Black});
-    lblLink = AddLabel(this, "lblLink",
-                       {.caption = QStringLiteral("Label1"), .at = {1560, 2400, 3135, 255}});
+    lblTitle = Vb::addLabel(this, "lblTitle",
+                            {.caption = QStringLiteral("Application Title"),
+                             .at = {1650, 240, 3135, 480},
+                             .fore = Black});
+    lblVersion = Vb::addLabel(this, "lblVersion",
+                              {.caption = QStringLiteral("Version"), .at = {1650, 780, 4095, 225}});
+    lblDescription = Vb::addLabel(this, "lblDescription",
+                                  {.caption = QStringLiteral("App Description"),
+                                   .at = {1650, 1125, 2895, 1050},
+                                   .fore = Black});
+    lblLink = Vb::addLabel(this, "lblLink",
+                           {.caption = QStringLiteral("Label1"), .at = {1560, 2400, 3135, 255}});
     lblLink->setCursor(Qt::ArrowCursor);
-    lblDisclaimer = AddLabel(this, "lblDisclaimer", {.caption = {}, .at = {255, 2880, 3870, 825}});
+    lblDisclaimer =
+        Vb::addLabel(this, "lblDisclaimer", {.caption = {}, .at = {255, 2880, 3870, 825}});
 
     // An etched separator: the grey line lies over the white one.
-    Line1[0] = AddLine(this, "Line1_0",
-                       {.x1 = 240, .y1 = 2760, .x2 = 5657, .y2 = 2760, .color = White, .width = 2});
-    Line1[1] = AddLine(this, "Line1_1",
-                       {.x1 = 225, .y1 = 2760, .x2 = 5657, .y2 = 2760, .color = Grey, .width = 1});
+    Line1[0] =
+        Vb::addLine(this, "Line1_0",
+                    {.x1 = 240, .y1 = 2760, .x2 = 5657, .y2 = 2760, .color = White, .width = 2});
+    Line1[1] =
+        Vb::addLine(this, "Line1_1",
+                    {.x1 = 225, .y1 = 2760, .x2 = 5657, .y2 = 2760, .color = Grey, .width = 1});
 
     // OK comes first in the tab order, so it has the focus when the box opens.
-    cmdOK =
-        AddButton(this, "cmdOK", {.caption = QStringLiteral("OK"), .at = {4245, 2880, 1467, 345}});
+    cmdOK = Vb::addButton(this, "cmdOK",
+                          {.caption = QStringLiteral("OK"), .at = {4245, 2880, 1467, 345}});
     cmdOK->setDefault(true);
-    cmdSysInfo =
-        AddButton(this, "cmdSysInfo",
-                  {.caption = QStringLiteral("&System Info..."), .at = {4260, 3315, 1452, 345}});
+    cmdSysInfo = Vb::addButton(
+        this, "cmdSysInfo",
+        {.caption = QStringLiteral("&System Info..."), .at = {4260, 3315, 1452, 345}});
 
-    OnEvent(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    OnEvent(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
-    OnEvent(lblLink, &VbLabel::clicked, this, [this] { lblLink_Click(); });
+    Vb::OnEvent(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    Vb::OnEvent(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+    Vb::OnEvent(lblLink, &Vb::Label::clicked, this, [this] { lblLink_Click(); });
 }
 
 void frmAbout::Load() {
-    UnloadWindow<frmWelcome>();
-    lblVersion->setCaption(VersionText());
-    lblTitle->setCaption(AppTitle());
-    setWindowTitle(QStringLiteral("About ") + AppTitle());
+    Vb::UnloadWindow<frmWelcome>();
+    lblVersion->setCaption(Vb::VersionText());
+    lblTitle->setCaption(Vb::AppTitle());
+    setWindowTitle(QStringLiteral("About ") + Vb::AppTitle());
     lblDescription->setCaption(Maker::CopyrightLine + QStringLiteral("\r\n\r\n") +
                                Maker::AddressName + QStringLiteral("\r\n") + Maker::AddressStreet +
                                QStringLiteral("\r\n") + Maker::AddressCity);
@@ -88,15 +92,15 @@ void frmAbout::Load() {
 }
 
 void frmAbout::cmdOK_Click() {
-    UnloadWindow<frmAbout>();
-    LoadWindow<frmWelcome>();
+    Vb::UnloadWindow<frmAbout>();
+    Vb::LoadWindow<frmWelcome>();
 }
 
 // The launcher is plain C++ so that it runs as it is under Wine's tests; only the notice
 // is the run time's.
 void frmAbout::cmdSysInfo_Click() {
     StartSysInfoOnThisSystem([](const std::string &text) {
-        ShowNotice(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+        Vb::ShowNotice(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
     });
 }
 
@@ -108,7 +112,7 @@ void frmAbout::lblLink_Click() {
 // What the shell makes of the address is its own business: nothing is
 // reported back.
 void frmAbout::OpenLink(const QString &address) {
-    OpenWebAddress(address);
+    Vb::openWebAddress(address);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event) {
@@ -124,6 +128,6 @@ void frmAbout::keyPressEvent(QKeyEvent *event) {
         return;
     }
     default:
-        ChildWindow::keyPressEvent(event);
+        Vb::ChildWindow::keyPressEvent(event);
     }
 }

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "Runtime.h"
+#include "runtime/Runtime.h"
 
 class QKeyEvent;
 class QPushButton;
-class VbLabel;
-class VbLine;
-class VbPictureBox;
+
+namespace Vb {
+class Label;
+class Line;
+class PictureBox;
+} // namespace Vb
 
 // The About box: the title, the version, the maker's texts and web address,
 // and a way to the System Information tool.
-class frmAbout : public ChildWindow {
+class frmAbout : public Vb::ChildWindow {
 public:
     static constexpr char Name[] = "frmAbout";
     const char *name() const override { return Name; }
@@ -22,13 +25,13 @@ public:
     void cmdSysInfo_Click();
     void lblLink_Click();
 
-    VbPictureBox *picIcon;
-    VbLabel *lblTitle;
-    VbLabel *lblVersion;
-    VbLabel *lblDescription;
-    VbLabel *lblLink;
-    VbLabel *lblDisclaimer;
-    VbLine *Line1[2];
+    Vb::PictureBox *picIcon;
+    Vb::Label *lblTitle;
+    Vb::Label *lblVersion;
+    Vb::Label *lblDescription;
+    Vb::Label *lblLink;
+    Vb::Label *lblDisclaimer;
+    Vb::Line *Line1[2];
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
 

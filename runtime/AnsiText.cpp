@@ -1,9 +1,11 @@
-#include "AnsiText.h"
+#include "runtime/AnsiText.h"
 
-#include "Failure.h"
+#include "runtime/RunTimeError.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+namespace Vb {
 
 namespace {
 
@@ -21,10 +23,12 @@ template <class Converter> Converter ansiConverter() {
 
 } // namespace
 
-QString FromAnsi(QByteArrayView bytes) {
+QString fromAnsi(QByteArrayView bytes) {
     return ansiConverter<QStringDecoder>().decode(bytes);
 }
 
-QByteArray ToAnsi(QStringView text) {
+QByteArray toAnsi(QStringView text) {
     return ansiConverter<QStringEncoder>().encode(text);
 }
+
+} // namespace Vb

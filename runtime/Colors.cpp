@@ -1,9 +1,12 @@
-#include "Colors.h"
+#include "runtime/Colors.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 #include <array>
 #include <optional>
+
+namespace Vb {
 
 namespace {
 
@@ -49,7 +52,7 @@ std::optional<QPalette::ColorRole> paletteRole(int index) {
 
 } // namespace
 
-QColor VbColor(quint32 value) {
+QColor color(quint32 value) {
     if (value & 0x80000000u) {
         const int index = static_cast<int>(value & 0xFFu);
         if (auto role = paletteRole(index))
@@ -61,3 +64,13 @@ QColor VbColor(quint32 value) {
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                   static_cast<int>((value >> 16) & 0xFF));
 }
+
+void paint(QWidget *widget, quint32 back, quint32 fore) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color(back));
+    palette.setColor(QPalette::WindowText, color(fore));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace Vb

@@ -1,9 +1,11 @@
-#include "CommandButton.h"
+#include "runtime/CommandButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-void VbCommandButton::paintEvent(QPaintEvent *) {
+namespace Vb {
+
+void CommandButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -14,3 +16,5 @@ void VbCommandButton::paintEvent(QPaintEvent *) {
     painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                          palette(), isEnabled(), caption, QPalette::ButtonText);
 }
+
+} // namespace Vb

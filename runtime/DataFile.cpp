@@ -1,12 +1,14 @@
-#include "DataFile.h"
+#include "runtime/DataFile.h"
 
-#include "Failure.h"
+#include "runtime/RunTimeError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
-std::optional<QString> NotARegularFile(const QString &path) {
+namespace Vb {
+
+std::optional<QString> notARegularFile(const QString &path) {
     namespace fs = std::filesystem;
     std::error_code error;
     switch (fs::status(QFileInfo(path).filesystemFilePath(), error).type()) {
@@ -30,8 +32,8 @@ std::optional<QString> NotARegularFile(const QString &path) {
     }
 }
 
-QByteArray ReadDataFile(const QString &path, const QString &operation) {
-    if (const std::optional<QString> why = NotARegularFile(path))
+QByteArray readDataFile(const QString &path, const QString &operation) {
+    if (const std::optional<QString> why = notARegularFile(path))
         throw RunTimeError(operation, path, *why);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -41,3 +43,5 @@ QByteArray ReadDataFile(const QString &path, const QString &operation) {
         throw RunTimeError(operation, path, file.errorString());
     return data;
 }
+
+} // namespace Vb

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace Vb {
+
 // The program reads regular files only. A named pipe would hold it at the
 // open, and a device such as /dev/zero never ends, so anything else is
 // refused by its kind before it is opened. A link counts as what it leads to.
@@ -12,8 +14,10 @@
 // "File not found", "It is a folder", "It is a named pipe (FIFO)" and so on.
 // Nothing for a regular file, and when the system cannot tell: opening the
 // file then gives the system's own reason.
-std::optional<QString> NotARegularFile(const QString &path);
+std::optional<QString> notARegularFile(const QString &path);
 
 // The whole file. Any failure, its kind included, is a RunTimeError naming
 // `operation`, the path and the reason.
-QByteArray ReadDataFile(const QString &path, const QString &operation);
+QByteArray readDataFile(const QString &path, const QString &operation);
+
+} // namespace Vb

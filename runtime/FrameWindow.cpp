@@ -1,10 +1,12 @@
-#include "FrameWindow.h"
+#include "runtime/FrameWindow.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+
+namespace Vb {
 
 namespace {
 
@@ -73,8 +75,6 @@ void FrameWindow::showChild(Window *child) {
     // No control box: no window menu either, by mouse or by key.
     if (!(content->windowFlags() & Qt::WindowSystemMenuHint))
         sub->setSystemMenu(nullptr);
-    if (!isVisible())
-        showMaximized();
     if (child->opensMaximised()) {
         sub->showMaximized();
     } else {
@@ -129,3 +129,5 @@ void FrameWindow::refreshTitle() {
     if (windowTitle() != title)
         setWindowTitle(title);
 }
+
+} // namespace Vb

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Window.h"
+#include "runtime/Window.h"
 
 #include <QList>
 #include <QMainWindow>
 
 class QMdiArea;
 class QMdiSubWindow;
+
+namespace Vb {
 
 // The multiple-document frame: hosts the child windows in its client area and
 // hands its menu bar to the active child while that child has entries of its
@@ -45,3 +47,5 @@ private:
     QList<QAction *> ownMenu_;
     QList<QAction *> shown_;
 };
+
+} // namespace Vb

@@ -1,6 +1,6 @@
-#include "Notice.h"
+#include "runtime/Notice.h"
 
-#include "Runtime.h"
+#include "runtime/Runtime.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+
+namespace Vb {
 
 namespace {
 
@@ -50,7 +52,7 @@ void keepAtLeast(QMessageBox &box, int width) {
 
 } // namespace
 
-void ShowMessageBox(bool error, const QString &title, const QString &text) {
+void showMessageBox(bool error, const QString &title, const QString &text) {
     QWidget *owner = QApplication::activeWindow();
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok, owner);
@@ -67,3 +69,5 @@ void ShowNotice(const QString &text) {
 void ShowErrorNotice(const QString &text) {
     Runtime::get().outside.notice(NoticeKind::Error, titleForNotices(), text);
 }
+
+} // namespace Vb

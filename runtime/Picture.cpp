@@ -1,16 +1,18 @@
-#include "Picture.h"
+#include "runtime/Picture.h"
 
-#include "DataFile.h"
-#include "Failure.h"
-#include "WholeBmp.h"
+#include "runtime/DataFile.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/WholeBmp.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
-QPixmap LoadPicture(const QString &path) {
+namespace Vb {
+
+QPixmap loadPicture(const QString &path) {
     const QString operation = QStringLiteral("Cannot load the picture");
-    QByteArray bytes = ReadDataFile(path, operation);
-    if (const std::optional<QString> why = NotAWholeBmp(bytes))
+    QByteArray bytes = readDataFile(path, operation);
+    if (const std::optional<QString> why = notAWholeBmp(bytes))
         throw RunTimeError(operation, path, *why);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -21,13 +23,4 @@ QPixmap LoadPicture(const QString &path) {
     return QPixmap::fromImage(image);
 }
 
-static void loadBuiltInPictures() {
-    // The pictures live in a static library, whose resources need a call.
-    Q_INIT_RESOURCE(pictures);
-}
-
-QPixmap BuiltInPicture(const QString &name) {
-    static const bool loaded = (loadBuiltInPictures(), true);
-    Q_UNUSED(loaded);
-    return QPixmap(QStringLiteral(":/pictures/") + name);
-}
+} // namespace Vb

@@ -1,12 +1,12 @@
-#include "Runtime.h"
+#include "runtime/Runtime.h"
 
-#include "FrameWindow.h"
-#include "Notice.h"
-#include "SharedFile.h"
+#include "runtime/FrameWindow.h"
+#include "runtime/Notice.h"
+#include "runtime/SharedFile.h"
 
-#include <QCloseEvent>
-#include <QMainWindow>
 #include <exception>
+
+namespace Vb {
 
 Runtime &Runtime::get() {
     static Runtime runtime;
@@ -58,18 +58,37 @@ FrameWindow *Runtime::frame() const {
     return nullptr;
 }
 
-void Runtime::adopt(Window *window) {
-    loaded_[window->name()] = window;
+Window *Runtime::load(Window *fresh) {
+    loaded_[fresh->name()] = fresh;
+    fresh->Load();
+    if (isLoaded(fresh))
+        show(fresh);
+    return fresh;
 }
 
+// How a loaded window shows: a child inside the frame, which itself stays
+// hidden until its first child shows; the start-up window on its own, with
+// the keyboard focus on its first control.
 void Runtime::show(Window *window) {
-    if (!window->isFrameChild())
-        return; // top-level windows show themselves when their time comes
-    FrameWindow *host = frame();
-    if (!host)
-        throw RunTimeError(QStringLiteral("A child window needs the main window"),
-                           QString::fromLatin1(window->name()), {});
-    host->showChild(window);
+    if (window->isFrameChild()) {
+        FrameWindow *host = frame();
+        if (!host)
+            throw RunTimeError(QStringLiteral("A child window needs the main window"),
+                               QString::fromLatin1(window->name()), {});
+        if (!host->isVisible())
+            host->showMaximized();
+        host->showChild(window);
+        return;
+    }
+    if (dynamic_cast<FrameWindow *>(window))
+        return;
+    QWidget *widget = window->widget();
+    if (window->opensMaximised())
+        widget->showMaximized();
+    else
+        widget->show();
+    widget->activateWindow();
+    widget->setFocus();
 }
 
 void Runtime::unload(Window *window) {
@@ -102,7 +121,7 @@ void Runtime::closeBox(Window *window) {
 void Runtime::endProgram(int status) {
     ended_ = true;
     exitStatus_ = status;
-    SharedFileNumber().Abandon();
+    SharedFileNumber().abandon();
     for (const auto &[name, window] : std::map(loaded_))
         window->widget()->hide();
     if (outside.end)
@@ -110,7 +129,7 @@ void Runtime::endProgram(int status) {
 }
 
 void Runtime::reset() {
-    SharedFileNumber().Abandon();
+    SharedFileNumber().abandon();
     // Children go first, so that the frame never outlives its holders.
     for (bool children : {true, false})
         for (const auto &[name, window] : std::map(loaded_))
@@ -136,16 +155,4 @@ const QString &ProgramFolder() {
     return Runtime::get().programFolder;
 }
 
-template <class Base> void WindowOf<Base>::closeEvent(QCloseEvent *event) {
-    // The run time decides what closing means; the widget never closes itself.
-    event->ignore();
-    Runtime::get().closeBox(this);
-}
-
-template class WindowOf<QWidget>;
-template class WindowOf<QMainWindow>;
-
-ChildWindow::ChildWindow() {
-    // No control box: a title bar without a system menu or buttons.
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
+} // namespace Vb

@@ -1,32 +1,18 @@
 #pragma once
 
-#include "Failure.h"
-#include "Window.h"
+#include "runtime/Outside.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/Window.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
+
+namespace Vb {
 
 class FrameWindow;
-
-enum class NoticeKind { Notice, Error };
-
-// Everything the outside world provides. The real program uses the defaults;
-// tests put recorders or fixtures in their place.
-struct Outside {
-    std::function<void(NoticeKind, const QString &title, const QString &text)> notice;
-    std::function<void()> beep;
-    std::function<void(const QString &url)> openUrl;
-    std::function<float()> secondsSinceMidnight;
-    std::function<void()> yieldToEvents;
-    std::function<quint64()> clockSeed;
-    std::function<void(int status)> end;
-
-    static Outside real();
-};
 
 // The window run time: which windows are loaded, the frame, the handler
 // dispatch point and the program's end.
@@ -47,10 +33,12 @@ public:
     bool anyLoaded() const { return !loaded_.empty(); }
     FrameWindow *frame() const;
 
-    // Building and showing, for LoadWindow<W>().
-    void adopt(Window *window);
-    void show(Window *window);
+    // Takes a window freshly built from its design: runs its Load and, if the
+    // Load left it loaded, shows it (LoadWindow<W>()).
+    Window *load(Window *fresh);
+    // The window closes; it is discarded once no handler of it runs.
     void unload(Window *window);
+    // The user closed the window with its close box.
     void closeBox(Window *window);
 
     bool ended() const { return ended_; }
@@ -64,6 +52,7 @@ public:
     QString programFolder;
 
 private:
+    void show(Window *window);
     void endProgram(int status);
 
     std::map<std::string, Window *> loaded_;
@@ -80,22 +69,16 @@ template <class W> W *FindWindow() {
 // which case nothing at all happens. A child of the frame is then shown as the
 // active child.
 template <class W> W *LoadWindow() {
-    Runtime &rt = Runtime::get();
-    if (W *w = FindWindow<W>())
-        return w;
-    W *w = new W;
-    rt.adopt(w);
-    w->Load();
-    if (rt.isLoaded(w))
-        rt.show(w);
-    return w;
+    if (W *loaded = FindWindow<W>())
+        return loaded;
+    return static_cast<W *>(Runtime::get().load(new W));
 }
 
 // The window closes and what its controls held is gone. A handler of the
 // window may go on running to its end.
 template <class W> void UnloadWindow() {
-    if (W *w = FindWindow<W>())
-        Runtime::get().unload(w);
+    if (W *window = FindWindow<W>())
+        Runtime::get().unload(window);
 }
 
 // Ends the program at once: no further handler runs and nothing is saved.
@@ -110,3 +93,5 @@ void OnEvent(Sender *sender, Signal signal, QObject *context, Handler handler) {
 const QString &AppTitle();
 void SetAppTitle(const QString &title);
 const QString &ProgramFolder();
+
+} // namespace Vb

@@ -1,17 +1,20 @@
-#include "SharedFile.h"
+#include "runtime/SharedFile.h"
 
-#include "AnsiText.h"
-#include "DataFile.h"
-#include "Failure.h"
+#include "runtime/AnsiText.h"
+#include "runtime/DataFile.h"
+#include "runtime/RunTimeError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+namespace Vb {
 
 namespace {
 
@@ -32,7 +35,7 @@ QString whyNotWritable(const QString &path) {
 
 } // namespace
 
-bool ReadItemAt(const QByteArray &data, qsizetype &pos, QByteArray &item) {
+bool readItemAt(const QByteArray &data, qsizetype &pos, QByteArray &item) {
     const qsizetype size = data.size();
     while (pos < size && isBlank(data[pos]))
         ++pos;
@@ -59,7 +62,7 @@ bool ReadItemAt(const QByteArray &data, qsizetype &pos, QByteArray &item) {
     return true;
 }
 
-QByteArray ReadLineAt(const QByteArray &data, qsizetype &pos) {
+QByteArray readLineAt(const QByteArray &data, qsizetype &pos) {
     const qsizetype size = data.size();
     qsizetype end = data.indexOf('\r', pos);
     if (end < 0)
@@ -81,7 +84,7 @@ bool SharedFile::isOpen() const {
     return reading_ || writer_ != nullptr;
 }
 
-void SharedFile::Close() {
+void SharedFile::close() {
     if (writer_) {
         std::unique_ptr<QSaveFile> writer = std::move(writer_);
         if (!writer->commit())
@@ -94,27 +97,27 @@ void SharedFile::Close() {
     path_.clear();
 }
 
-void SharedFile::Abandon() {
+void SharedFile::abandon() {
     writer_.reset(); // an uncommitted save leaves the old file alone
-    Close();
+    close();
 }
 
-void SharedFile::OpenForReading(const QString &path) {
-    Close();
-    data_ = ReadDataFile(path, QStringLiteral("Cannot open the file for reading"));
+void SharedFile::openForReading(const QString &path) {
+    close();
+    data_ = readDataFile(path, QStringLiteral("Cannot open the file for reading"));
     path_ = path;
     pos_ = 0;
     reading_ = true;
 }
 
-void SharedFile::OpenForWriting(const QString &path) {
-    Close();
+void SharedFile::openForWriting(const QString &path) {
+    close();
     // Replacing the file by rename would get round a write-protected file, and
     // would put a file in the place of a folder, a named pipe or (through a
     // link) a device, so refuse these here as opening them for writing would.
     const QFileInfo info(path);
     if (info.exists()) {
-        if (const std::optional<QString> why = NotARegularFile(path))
+        if (const std::optional<QString> why = notARegularFile(path))
             throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path, *why);
         if (!info.isWritable())
             throw RunTimeError(QStringLiteral("Cannot open the file for writing"), path,
@@ -132,33 +135,33 @@ void SharedFile::OpenForWriting(const QString &path) {
     path_ = path;
 }
 
-QString SharedFile::ReadItem() {
+QString SharedFile::readItem() {
     if (!reading_)
         throw RunTimeError(QStringLiteral("No file is open for reading"), path_, {});
     QByteArray item;
-    if (!ReadItemAt(data_, pos_, item))
+    if (!readItemAt(data_, pos_, item))
         throw RunTimeError(QStringLiteral("Cannot read past the end of the file"), path_,
                            data_.isEmpty() ? QStringLiteral("The file is empty")
                                            : QStringLiteral("The file holds no further item"));
-    return FromAnsi(item);
+    return fromAnsi(item);
 }
 
-QString SharedFile::ReadLine() {
+QString SharedFile::readLine() {
     if (!reading_)
         throw RunTimeError(QStringLiteral("No file is open for reading"), path_, {});
     if (pos_ >= data_.size())
         throw RunTimeError(QStringLiteral("Cannot read past the end of the file"), path_, {});
-    return FromAnsi(ReadLineAt(data_, pos_));
+    return fromAnsi(readLineAt(data_, pos_));
 }
 
-bool SharedFile::AtEnd() const {
+bool SharedFile::atEnd() const {
     return !reading_ || pos_ >= data_.size();
 }
 
-void SharedFile::WriteItem(const QString &item) {
+void SharedFile::writeItem(const QString &item) {
     if (!writer_)
         throw RunTimeError(QStringLiteral("No file is open for writing"), path_, {});
-    const QByteArray bytes = ToAnsi(item) + "\r\n";
+    const QByteArray bytes = toAnsi(item) + "\r\n";
     if (writer_->write(bytes) != bytes.size())
         throw RunTimeError(QStringLiteral("Cannot write the file"), path_, writer_->errorString());
 }
@@ -167,3 +170,5 @@ SharedFile &SharedFileNumber() {
     static SharedFile file;
     return file;
 }
+
+} // namespace Vb

@@ -6,6 +6,8 @@
 
 class QSaveFile;
 
+namespace Vb {
+
 // The one sequential text file the program has open at a time. Files are
 // 8-bit text in the ANSI code page (AnsiText.h); the item and line rules work
 // on the bytes, and what they give is then decoded. Only a regular file is
@@ -28,14 +30,14 @@ public:
     SharedFile();
     ~SharedFile();
 
-    void Close();   // nothing happens when no file is open
-    void Abandon(); // closes without writing anything
-    void OpenForReading(const QString &path);
-    void OpenForWriting(const QString &path);
-    QString ReadItem();
-    QString ReadLine();
-    bool AtEnd() const;
-    void WriteItem(const QString &item); // the item, then CR LF
+    void close();   // nothing happens when no file is open
+    void abandon(); // closes without writing anything
+    void openForReading(const QString &path);
+    void openForWriting(const QString &path);
+    QString readItem();
+    QString readLine();
+    bool atEnd() const;
+    void writeItem(const QString &item); // the item, then CR LF
 
     bool isOpen() const;
 
@@ -51,7 +53,9 @@ private:
 SharedFile &SharedFileNumber();
 
 // The rules alone, over bytes in memory: each takes the text from `pos` on and
-// leaves `pos` just past what it consumed. ReadItemAt returns false when the
+// leaves `pos` just past what it consumed. readItemAt returns false when the
 // text holds no further item.
-bool ReadItemAt(const QByteArray &data, qsizetype &pos, QByteArray &item);
-QByteArray ReadLineAt(const QByteArray &data, qsizetype &pos);
+bool readItemAt(const QByteArray &data, qsizetype &pos, QByteArray &item);
+QByteArray readLineAt(const QByteArray &data, qsizetype &pos);
+
+} // namespace Vb

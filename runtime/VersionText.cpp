@@ -1,6 +1,8 @@
-#include "VersionText.h"
+#include "runtime/VersionText.h"
 
-#include "Version.h"
+#include "runtime/Version.h"
+
+namespace Vb {
 
 QString VersionText(int major, int minor, int revision) {
     return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
@@ -9,3 +11,5 @@ QString VersionText(int major, int minor, int revision) {
 QString VersionText() {
     return VersionText(VersionMajor, VersionMinor, VersionRevision);
 }
+
+} // namespace Vb

@@ -1,8 +1,10 @@
-#include "WholeBmp.h"
+#include "runtime/WholeBmp.h"
 
 #include <QtEndian>
 #include <QtNumeric>
 #include <algorithm>
+
+namespace Vb {
 
 namespace {
 
@@ -23,7 +25,7 @@ template <class T> T field(QByteArrayView bytes, qint64 at) {
 
 } // namespace
 
-std::optional<QString> NotAWholeBmp(QByteArrayView bytes) {
+std::optional<QString> notAWholeBmp(QByteArrayView bytes) {
     const qint64 size = bytes.size();
     if (size < 2 || !bytes.startsWith("BM"))
         return QStringLiteral("Not a BMP picture");
@@ -79,3 +81,5 @@ std::optional<QString> NotAWholeBmp(QByteArrayView bytes) {
             .arg(needed);
     return std::nullopt;
 }
+
+} // namespace Vb

@@ -5,7 +5,8 @@
 
 class QAction;
 class QCloseEvent;
-class QWidget;
+
+namespace Vb {
 
 // What the run time needs to know of every window of the program.
 class Window {
@@ -40,9 +41,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 };
 
-// A window that lives inside the frame.
+// A window that lives inside the frame. It has no control box: a title bar
+// without a window menu or buttons.
 class ChildWindow : public WindowOf<QWidget> {
 public:
     ChildWindow();
     bool isFrameChild() const override { return true; }
 };
+
+} // namespace Vb

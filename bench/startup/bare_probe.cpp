@@ -1,6 +1,6 @@
 // A bare Qt program of the same shape as Torvel's start: a maximised frame
 // with a menu and one maximised child window holding a label.
-#include "FirstPaint.h"
+#include "bench/startup/FirstPaint.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "empty_registry.h"
+#include "info/sysinfo/empty_registry.h"
 
 long EmptyRegistry::OpenKey(RegKey, const char *, std::uint32_t, std::uint32_t, RegKey *) {
     return kRegFileNotFound;

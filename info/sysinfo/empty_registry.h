@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry.h"
+#include "info/sysinfo/registry.h"
 
 // The registry of a system that has none: no key exists, so every open fails and no
 // handle is ever valid.

@@ -1,4 +1,4 @@
-#include "get_key_value.h"
+#include "info/sysinfo/get_key_value.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "start_sysinfo.h"
+#include "info/sysinfo/start_sysinfo.h"
 
-#include "get_key_value.h"
+#include "info/sysinfo/get_key_value.h"
 
 #include <exception>
 

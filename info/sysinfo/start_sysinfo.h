@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry.h"
+#include "info/sysinfo/registry.h"
 
 #include <functional>
 #include <string>

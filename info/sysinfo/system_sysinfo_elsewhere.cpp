@@ -1,7 +1,7 @@
-#include "system_sysinfo.h"
+#include "info/sysinfo/system_sysinfo.h"
 
-#include "empty_registry.h"
-#include "start_sysinfo.h"
+#include "info/sysinfo/empty_registry.h"
+#include "info/sysinfo/start_sysinfo.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "system_sysinfo.h"
+#include "info/sysinfo/system_sysinfo.h"
 
-#include "start_sysinfo.h"
-#include "windows_host.h"
-#include "windows_registry.h"
+#include "info/sysinfo/start_sysinfo.h"
+#include "info/sysinfo/windows_host.h"
+#include "info/sysinfo/windows_registry.h"
 
 void StartSysInfoOnThisSystem(const std::function<void(const std::string &text)> &showNotice) {
     WindowsRegistry registry;

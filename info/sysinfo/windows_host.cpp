@@ -1,4 +1,4 @@
-#include "windows_host.h"
+#include "info/sysinfo/windows_host.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "windows_registry.h"
+#include "info/sysinfo/windows_registry.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 
 #ifdef _WIN32
 
-#include "registry.h"
+#include "info/sysinfo/registry.h"
 
 // The Windows registry itself, through advapi32.
 class WindowsRegistry : public Registry {

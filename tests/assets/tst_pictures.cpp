@@ -5,7 +5,6 @@
 #include <QImageReader>
 #include <QTest>
 #include <QtEndian>
-
 #include <optional>
 
 namespace {

@@ -1,10 +1,12 @@
-#include "BoardTestSupport.h"
+#include "tests/board/BoardTestSupport.h"
 
-#include "Controls.h"
-#include "Form1.h"
-#include "MDIForm1.h"
-#include "Picture.h"
-#include "StartUp.h"
+#include "app/MDIForm1.h"
+#include "app/StartUp.h"
+#include "board/Form1.h"
+#include "common/BuiltInPicture.h"
+#include "runtime/Controls.h"
+#include "runtime/Image.h"
+#include "runtime/Picture.h"
 
 #include <QAction>
 #include <QTest>
@@ -22,12 +24,12 @@ QImage comparable(const QImage &picture) {
 
 Form1 *OpenBoard(RuntimeFixture &fx) {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    auto *frame = FindWindow<MDIForm1>();
+    startUp();
+    auto *frame = Vb::FindWindow<MDIForm1>();
     if (!frame)
         return nullptr;
     frame->xstart->trigger();
-    return FindWindow<Form1>();
+    return Vb::FindWindow<Form1>();
 }
 
 void BoardFixture::setUp() {
@@ -41,12 +43,12 @@ void BoardFixture::setUp() {
     }
 }
 
-QString PictureShown(RuntimeFixture &fx, const VbImage *image) {
+QString PictureShown(RuntimeFixture &fx, const Vb::Image *image) {
     const QImage shown = comparable(image->pixmap().toImage());
     for (const QString &file : PictureFiles) {
         if (shown == comparable(QImage(fx.path(file))))
             return file;
-        if (shown == comparable(BuiltInPicture(file).toImage()))
+        if (shown == comparable(builtInPicture(file).toImage()))
             return QStringLiteral("built-in ") + file;
     }
     return QStringLiteral("other");

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "ArmyCode.h"
-#include "RuntimeFixture.h"
-
-#include <QMetaType>
+#include "board/ArmyCode.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <QString>
 #include <QTest>
 #include <optional>
@@ -14,7 +13,10 @@ Q_DECLARE_METATYPE(ArmyCode)
 
 class Form1;
 class QWidget;
-class VbImage;
+
+namespace Vb {
+class Image;
+} // namespace Vb
 
 // A fresh run time whose program folder holds cell pictures that tell apart:
 // each a plain square of its own colour, unlike the rings and discs built
@@ -30,7 +32,7 @@ Form1 *OpenBoard(RuntimeFixture &fx);
 // Which picture a cell or disc shows: "whiteCN.bmp", "yellowCN.bmp" or
 // "blackCN.bmp" as read from the program folder, "built-in whiteCN.bmp" (or
 // yellow, black) as built into the window, or "other".
-QString PictureShown(RuntimeFixture &fx, const VbImage *image);
+QString PictureShown(RuntimeFixture &fx, const Vb::Image *image);
 
 // The board by tags as 18 rows of 27 characters: '.' Empty, 'Y', 'B'.
 QString BoardByTags(const Form1 *board);

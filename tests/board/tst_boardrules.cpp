@@ -1,9 +1,9 @@
-#include "ArmyChoice.h"
-#include "Board.h"
-#include "Failure.h"
-#include "Platform.h"
-#include "PlayRules.h"
-#include "RuntimeFixture.h"
+#include "board/ArmyChoice.h"
+#include "board/Board.h"
+#include "board/PlayRules.h"
+#include "runtime/Platform.h"
+#include "runtime/RunTimeError.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -79,7 +79,7 @@ void tst_BoardRules::eachPairOfArmyAndCellHasItsCase() {
     QFETCH(int, yellowChange);
     QFETCH(int, blackChange);
     QFETCH(QList<PlayStep>, steps);
-    const PlayCase play = PlayOn(TagText(cell).toInt(), army);
+    const PlayCase play = playOn(tagText(cell).toInt(), army);
     QCOMPARE(play.yellowChange, yellowChange);
     QCOMPARE(play.blackChange, blackChange);
     QCOMPARE(play.steps, steps);
@@ -88,23 +88,23 @@ void tst_BoardRules::eachPairOfArmyAndCellHasItsCase() {
 void tst_BoardRules::theHundredthDrawOfTheClockSeededSequenceDecides() {
     int seedsRead = 0;
     quint64 seed = 0;
-    Runtime::get().outside.clockSeed = [&] {
+    Vb::Runtime::get().outside.clockSeed = [&] {
         ++seedsRead;
         return seed;
     };
     bool sawYellow = false;
     bool sawBlack = false;
     for (seed = 1; seed <= 200; ++seed) {
-        Randomize(seed);
+        Vb::randomize(seed);
         double hundredth = 0;
         for (int i = 0; i < 100; ++i)
-            hundredth = Rnd();
-        const double hundredAndFirst = Rnd();
+            hundredth = Vb::rnd();
+        const double hundredAndFirst = Vb::rnd();
 
-        Randomize(seed + 12345); // whatever came before, the draw seeds afresh
-        const ArmyCode drawn = DrawStarter();
+        Vb::randomize(seed + 12345); // whatever came before, the draw seeds afresh
+        const ArmyCode drawn = drawStarter();
         QCOMPARE(drawn, hundredth < 0.5 ? ArmyCode::Yellow : ArmyCode::Black);
-        QCOMPARE(Rnd(), hundredAndFirst); // exactly 100 numbers were drawn
+        QCOMPARE(Vb::rnd(), hundredAndFirst); // exactly 100 numbers were drawn
         (drawn == ArmyCode::Yellow ? sawYellow : sawBlack) = true;
     }
     QCOMPARE(seedsRead, 200);
@@ -119,12 +119,12 @@ void tst_BoardRules::eachArmyIsDrawnAboutHalfTheTime() {
     constexpr int tolerance = 425;
     std::mt19937_64 spacing(42);
     quint64 clock = 1'717'000'000'000'000'000ULL;
-    Runtime::get().outside.clockSeed = [&] { return clock += 1000 + spacing() % 1'000'000; };
+    Vb::Runtime::get().outside.clockSeed = [&] { return clock += 1000 + spacing() % 1'000'000; };
     int yellow = 0;
     int repeats = 0;
     ArmyCode previous = ArmyCode::Empty;
     for (int i = 0; i < draws; ++i) {
-        const ArmyCode drawn = DrawStarter();
+        const ArmyCode drawn = drawStarter();
         QVERIFY(drawn == ArmyCode::Yellow || drawn == ArmyCode::Black);
         yellow += drawn == ArmyCode::Yellow;
         repeats += drawn == previous;
@@ -149,7 +149,7 @@ void tst_BoardRules::cellsLieInRowsOf27FromTheTopLeft() {
     QFETCH(int, index);
     QFETCH(int, left);
     QFETCH(int, top);
-    const Twips place = CellPlace(index);
+    const Vb::Twips place = cellPlace(index);
     QCOMPARE(place.left, left);
     QCOMPARE(place.top, top);
     QCOMPARE(place.width, 510);
@@ -159,13 +159,13 @@ void tst_BoardRules::cellsLieInRowsOf27FromTheTopLeft() {
 void tst_BoardRules::cellsAbutWithNoGap() {
     QCOMPARE(CellCount, 486);
     for (int i = 0; i < CellCount; ++i) {
-        const Twips place = CellPlace(i);
+        const Vb::Twips place = cellPlace(i);
         if (i % BoardColumns != BoardColumns - 1)
-            QCOMPARE(CellPlace(i + 1).left, place.left + place.width);
+            QCOMPARE(cellPlace(i + 1).left, place.left + place.width);
         if (i + BoardColumns < CellCount)
-            QCOMPARE(CellPlace(i + BoardColumns).top, place.top + place.height);
+            QCOMPARE(cellPlace(i + BoardColumns).top, place.top + place.height);
     }
-    QCOMPARE(CellPlace(CellCount - 1).top + 510 - CellPlace(0).top, 18 * 510);
+    QCOMPARE(cellPlace(CellCount - 1).top + 510 - cellPlace(0).top, 18 * 510);
 }
 
 namespace {
@@ -270,19 +270,19 @@ void tst_BoardRules::aCellPictureLoadsOnlyWhenItIsWhole() {
     QCOMPARE(whole.size(), QSize(5, 3)); // Qt reads this form
 
     fx.writeFile(name, bytes);
-    QCOMPARE(LoadCellPicture(name).toImage(), whole);
+    QCOMPARE(loadCellPicture(name).toImage(), whole);
     // Whatever follows the picture is no part of it.
     fx.writeFile(name, bytes + QByteArray(100, '\xAB'));
-    QCOMPARE(LoadCellPicture(name).toImage(), whole);
+    QCOMPARE(loadCellPicture(name).toImage(), whole);
 
     for (qsizetype length = 0; length < bytes.size(); ++length) {
         QFile::remove(fx.path(name)); // a fresh file each time: ext4 flushes a truncated one
         fx.writeFile(name, bytes.left(length));
         try {
-            LoadCellPicture(name);
+            loadCellPicture(name);
             QFAIL(qPrintable(
                 QStringLiteral("loaded when cut to %1 of %2 bytes").arg(length).arg(bytes.size())));
-        } catch (const RunTimeError &error) {
+        } catch (const Vb::RunTimeError &error) {
             QCOMPARE(error.path(), fx.path(name));
         }
     }
@@ -317,7 +317,7 @@ void tst_BoardRules::aCellPictureIsABmpOfAFormWhoseSizeIsKnown_data() {
 void tst_BoardRules::aCellPictureIsABmpOfAFormWhoseSizeIsKnown() {
     QFETCH(QByteArray, bytes);
     fx.writeFile(QStringLiteral("whiteCN.bmp"), bytes);
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, LoadCellPicture(QStringLiteral("whiteCN.bmp")));
+    QVERIFY_THROWS_EXCEPTION(Vb::RunTimeError, loadCellPicture(QStringLiteral("whiteCN.bmp")));
 }
 
 QTEST_MAIN(tst_BoardRules)

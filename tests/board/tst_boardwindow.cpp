@@ -1,13 +1,15 @@
-#include "ArmyChoice.h"
-#include "BoardTestSupport.h"
-#include "Controls.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "MDIForm1.h"
-#include "Module1.h"
-#include "NotAFile.h"
-#include "Platform.h"
-#include "frmWelcome.h"
+#include "app/MDIForm1.h"
+#include "app/frmWelcome.h"
+#include "board/ArmyChoice.h"
+#include "board/Form1.h"
+#include "board/Module1.h"
+#include "info/Form2.h"
+#include "runtime/Controls.h"
+#include "runtime/Image.h"
+#include "runtime/Label.h"
+#include "runtime/Platform.h"
+#include "tests/board/BoardTestSupport.h"
+#include "tests/support/NotAFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,7 +111,7 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
     QCOMPARE(control->geometry(), place);
     QCOMPARE(control->isVisibleTo(board), visible);
 
-    if (auto *image = qobject_cast<VbImage *>(control)) {
+    if (auto *image = qobject_cast<Vb::Image *>(control)) {
         QCOMPARE(image->tag(), tag);
         static const QMap<QString, QString> pictures{{"Image1", "built-in yellowCN.bmp"},
                                                      {"Image3", "built-in blackCN.bmp"},
@@ -125,7 +127,7 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
         QVERIFY(!button->isDefault() && !button->autoDefault());
         return;
     }
-    auto *label = qobject_cast<VbLabel *>(control);
+    auto *label = qobject_cast<Vb::Label *>(control);
     QVERIFY(label);
     QCOMPARE(label->caption(), caption);
     QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
@@ -133,14 +135,14 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
     QVERIFY(label->wordWrap());
     QVERIFY(label->autoFillBackground());
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
-    QCOMPARE(label->palette().color(QPalette::Window), VbColor(VbColors::ButtonFace));
-    QCOMPARE(label->palette().color(QPalette::WindowText), VbColor(VbColors::ButtonText));
+    QCOMPARE(label->palette().color(QPalette::Window), Vb::color(Vb::Colors::ButtonFace));
+    QCOMPARE(label->palette().color(QPalette::WindowText), Vb::color(Vb::Colors::ButtonText));
 }
 
 void tst_BoardWindow::theWindowIsAMaximisedChildWithoutControlBox() {
     board = OpenBoard(fx);
     QVERIFY(board);
-    auto *frame = FindWindow<MDIForm1>();
+    auto *frame = Vb::FindWindow<MDIForm1>();
     QCOMPARE(board->windowTitle(), QStringLiteral("Playing Field"));
     QCOMPARE(frame->activeChild(), board);
     QVERIFY(frame->childArea()->activeSubWindow()->isMaximized());
@@ -148,10 +150,10 @@ void tst_BoardWindow::theWindowIsAMaximisedChildWithoutControlBox() {
     const Qt::WindowFlags flags = board->windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(board->palette().color(QPalette::Window), VbColor(VbColors::ButtonFace));
+    QCOMPARE(board->palette().color(QPalette::Window), Vb::color(Vb::Colors::ButtonFace));
     QVERIFY(board->autoFillBackground());
     QCOMPARE(board->font().pixelSize(), 11);
-    QVERIFY(FindWindow<frmWelcome>()); // the welcome screen stays behind the board
+    QVERIFY(Vb::FindWindow<frmWelcome>()); // the welcome screen stays behind the board
 }
 
 void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings_data() {
@@ -168,8 +170,8 @@ void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings() {
     QFETCH(QPoint, topLeft);
     board = OpenBoard(fx);
     QVERIFY(board);
-    VbImage *cell = board->Image6[index];
-    QCOMPARE(board->findChild<VbImage *>(QStringLiteral("Image6_%1").arg(index)), cell);
+    Vb::Image *cell = board->Image6[index];
+    QCOMPARE(board->findChild<Vb::Image *>(QStringLiteral("Image6_%1").arg(index)), cell);
     QCOMPARE(cell->accessibleName(), QString::number(index));
     QCOMPARE(cell->geometry(), QRect(topLeft, QSize(34, 34)));
     QCOMPARE(PictureShown(fx, cell), QStringLiteral("built-in whiteCN.bmp"));
@@ -188,7 +190,7 @@ void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings() {
 void tst_BoardWindow::onlyTheTwoButtonsTakeTheFocusAndResetHasIt() {
     board = OpenBoard(fx);
     QVERIFY(board);
-    QVERIFY(QTest::qWaitForWindowActive(FindWindow<MDIForm1>()));
+    QVERIFY(QTest::qWaitForWindowActive(Vb::FindWindow<MDIForm1>()));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(board->Command1));
     QList<QWidget *> focusable;
     for (QWidget *w : board->findChildren<QWidget *>())
@@ -201,7 +203,7 @@ void tst_BoardWindow::onlyTheTwoButtonsTakeTheFocusAndResetHasIt() {
 void tst_BoardWindow::theBoardsMenuReplacesTheFramesWhileItIsActive() {
     board = OpenBoard(fx);
     QVERIFY(board);
-    auto *frame = FindWindow<MDIForm1>();
+    auto *frame = Vb::FindWindow<MDIForm1>();
     QStringList texts, names;
     for (QAction *action : frame->menuBar()->actions()) {
         texts << action->text();
@@ -213,7 +215,7 @@ void tst_BoardWindow::theBoardsMenuReplacesTheFramesWhileItIsActive() {
     QCOMPARE(names, (QStringList{"xdirect", "xexit"}));
 
     board->xexit->trigger();
-    QCOMPARE(FindWindow<Form1>(), nullptr);
+    QCOMPARE(Vb::FindWindow<Form1>(), nullptr);
     QVERIFY(fx.ends.isEmpty());
     names.clear();
     for (QAction *action : frame->menuBar()->actions())
@@ -238,7 +240,7 @@ void tst_BoardWindow::loadClearsCountsAndTagsButKeepsTurnAndArmy() {
     QCOMPARE(board->Label2->caption(), QString());
     QCOMPARE(board->Label4->caption(), QString());
     QCOMPARE(board->Label6->caption(), QStringLiteral("Command:"));
-    for (VbImage *cell : board->Image6)
+    for (Vb::Image *cell : board->Image6)
         QCOMPARE(PictureShown(fx, cell), QStringLiteral("built-in whiteCN.bmp"));
     QVERIFY(fx.notices.isEmpty());
 }
@@ -248,16 +250,16 @@ void tst_BoardWindow::startWhileTheBoardIsLoadedDoesNothing() {
     QVERIFY(board);
     Click(board->Image1);
     Click(board->Image6[5]);
-    auto *frame = FindWindow<MDIForm1>();
+    auto *frame = Vb::FindWindow<MDIForm1>();
     QMdiSubWindow *welcome = nullptr;
     for (QMdiSubWindow *sub : frame->childArea()->subWindowList())
-        if (sub->widget() == FindWindow<frmWelcome>())
+        if (sub->widget() == Vb::FindWindow<frmWelcome>())
             welcome = sub;
     QVERIFY(welcome);
     frame->childArea()->setActiveSubWindow(welcome);
 
     frame->xstart->trigger();
-    QCOMPARE(FindWindow<Form1>(), board);
+    QCOMPARE(Vb::FindWindow<Form1>(), board);
     QCOMPARE(frame->childArea()->activeSubWindow(), welcome); // not brought to the front
     QCOMPARE(board->Image6[5]->tag(), QStringLiteral("1"));
     QCOMPARE(Module1.YellowCount, 1);
@@ -273,15 +275,15 @@ void tst_BoardWindow::exitKeepsTheStateAndStartRebuildsAFreshBoard() {
         Click(board->Image6[i]);
     const Module1Variables before = Module1;
     board->xexit->trigger();
-    QCOMPARE(FindWindow<Form1>(), nullptr);
+    QCOMPARE(Vb::FindWindow<Form1>(), nullptr);
     QCOMPARE(Module1.PlayCount, before.PlayCount);
     QCOMPARE(Module1.CurrentArmy, before.CurrentArmy);
     QCOMPARE(Module1.CurrentPicture, before.CurrentPicture);
     QCOMPARE(Module1.BlackCount, before.BlackCount);
     QCOMPARE(Module1.YellowCount, before.YellowCount);
 
-    FindWindow<MDIForm1>()->xstart->trigger();
-    board = FindWindow<Form1>();
+    Vb::FindWindow<MDIForm1>()->xstart->trigger();
+    board = Vb::FindWindow<Form1>();
     QVERIFY(board);
     QCOMPARE(board->Image6[4]->tag(), QStringLiteral("2"));
     QCOMPARE(PictureShown(fx, board->Image6[4]), QStringLiteral("built-in whiteCN.bmp"));
@@ -307,10 +309,10 @@ void tst_BoardWindow::directionsOpensTheRulesOnceAndLeavesTheGameAlone() {
         Click(board->Image6[i]);
     const Module1Variables before = Module1;
     const QString boardBefore = BoardByTags(board);
-    auto *frame = FindWindow<MDIForm1>();
+    auto *frame = Vb::FindWindow<MDIForm1>();
 
     board->xdirect->trigger();
-    auto *rules = FindWindow<Form2>();
+    auto *rules = Vb::FindWindow<Form2>();
     QVERIFY(rules);
     QCOMPARE(frame->activeChild(), rules);
     const QString text = rules->Label1->caption();
@@ -320,12 +322,12 @@ void tst_BoardWindow::directionsOpensTheRulesOnceAndLeavesTheGameAlone() {
         if (sub->widget() == board)
             frame->childArea()->setActiveSubWindow(sub);
     board->xdirect->trigger();
-    QCOMPARE(FindWindow<Form2>(), rules);
+    QCOMPARE(Vb::FindWindow<Form2>(), rules);
     QCOMPARE(frame->activeChild(), board);
     QCOMPARE(rules->Label1->caption(), text);
 
     rules->xexit->trigger();
-    QCOMPARE(FindWindow<Form2>(), nullptr);
+    QCOMPARE(Vb::FindWindow<Form2>(), nullptr);
     QCOMPARE(Module1.PlayCount, before.PlayCount);
     QCOMPARE(Module1.CurrentArmy, before.CurrentArmy);
     QCOMPARE(Module1.YellowCount, before.YellowCount);
@@ -353,7 +355,7 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
     QFETCH(QString, command);
     board = OpenBoard(fx);
     QVERIFY(board);
-    auto *image = board->findChild<VbImage *>(disc);
+    auto *image = board->findChild<Vb::Image *>(disc);
 
     for (int round = 0; round < 2; ++round) { // the same disc again gives a fresh turn
         Click(image);
@@ -370,7 +372,7 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
         board->Label1->setCaption({});
         board->Label2->setCaption({});
     }
-    QCOMPARE(image->tag(), TagText(army)); // the design's tag, never changed
+    QCOMPARE(image->tag(), tagText(army)); // the design's tag, never changed
     QVERIFY(fx.notices.isEmpty());
 }
 
@@ -385,15 +387,15 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
     // A clock reading whose sequence has the wanted 100th number.
     quint64 seed = 1;
     for (;; ++seed) {
-        Randomize(seed);
+        Vb::randomize(seed);
         double hundredth = 0;
         for (int i = 0; i < 100; ++i)
-            hundredth = Rnd();
+            hundredth = Vb::rnd();
         if ((hundredth < 0.5) == (army == ArmyCode::Yellow))
             break;
     }
     int seedsRead = 0;
-    Runtime::get().outside.clockSeed = [&] {
+    Vb::Runtime::get().outside.clockSeed = [&] {
         ++seedsRead;
         return seed;
     };
@@ -409,7 +411,7 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
 
     Click(board->Command2);
     QCOMPARE(seedsRead, 1);
-    const ArmyChoice choice = ChoiceFor(army);
+    const ArmyChoice choice = choiceFor(army);
     QCOMPARE(Module1.CurrentArmy, army);
     QCOMPARE(Module1.CurrentPicture, ArmyPicture::File(choice.pictureFile));
     QCOMPARE(Module1.PlayCount, 0);
@@ -422,7 +424,7 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
     QCOMPARE(fx.beeps, 0);
 
     Click(board->Image6[13]);
-    QCOMPARE(board->Image6[13]->tag(), TagText(army));
+    QCOMPARE(board->Image6[13]->tag(), tagText(army));
     QCOMPARE(PictureShown(fx, board->Image6[13]), choice.pictureFile);
 }
 
@@ -453,12 +455,12 @@ void tst_BoardWindow::resetEmptiesTheBoardFromThePictureFileAndKeepsTheArmy() {
     QCOMPARE(Module1.YellowCount, 0);
     QCOMPARE(Module1.BlackCount, 0);
     QCOMPARE(Module1.PlayCount, 0);
-    for (VbLabel *label : {board->Label1, board->Label2, board->Label4})
+    for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QStringLiteral("0"));
     QCOMPARE(board->Label6->caption(), QStringLiteral("Command BLACK"));
     QCOMPARE(Module1.CurrentArmy, ArmyCode::Black);
     QCOMPARE(Module1.CurrentPicture, ArmyPicture::File(QStringLiteral("blackCN.bmp")));
-    for (VbImage *cell : board->Image6) {
+    for (Vb::Image *cell : board->Image6) {
         QCOMPARE(cell->tag(), QStringLiteral("2"));
         QCOMPARE(PictureShown(fx, cell), QStringLiteral("whiteCN.bmp"));
     }
@@ -476,12 +478,12 @@ void tst_BoardWindow::resetBeforeAnyChoiceStillRefusesPlays() {
     board = OpenBoard(fx);
     QVERIFY(board);
     Click(board->Command1);
-    for (VbLabel *label : {board->Label1, board->Label2, board->Label4})
+    for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QStringLiteral("0"));
     QCOMPARE(PictureShown(fx, board->Image6[7]), QStringLiteral("whiteCN.bmp"));
     Click(board->Image6[7]);
     QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, NoticeKind::Notice);
+    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Notice);
     QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
     QCOMPARE(fx.notices[0].text, QStringLiteral("You must determine which player starts"));
     QCOMPARE(Module1.PlayCount, 0);
@@ -539,14 +541,14 @@ void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce() {
     Click(board->Command1);
     QCOMPARE(fx.ends, QList<int>{1});
     QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
     QVERIFY2(fx.notices[0].text.contains(path), qPrintable(fx.notices[0].text));
     QVERIFY2(fx.notices[0].text.contains(named), qPrintable(fx.notices[0].text));
     // The counters were cleared before the first picture was read; no cell changed.
     QCOMPARE(Module1.YellowCount, 0);
     QCOMPARE(Module1.BlackCount, 0);
     QCOMPARE(Module1.PlayCount, 0);
-    for (VbLabel *label : {board->Label1, board->Label2, board->Label4})
+    for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QStringLiteral("0"));
     QCOMPARE(BoardByTags(board), tags);
     QCOMPARE(PictureShown(fx, board->Image6[30]), QStringLiteral("yellowCN.bmp"));

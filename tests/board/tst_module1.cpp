@@ -1,6 +1,6 @@
-#include "Module1.h"
-#include "Platform.h"
-#include "RuntimeFixture.h"
+#include "board/Module1.h"
+#include "runtime/Platform.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QTest>
 #include <QTimer>
@@ -38,7 +38,7 @@ void tst_Module1::theModuleStartsWithNoValues() {
     QVERIFY(!Module1.YellowCount.has_value());
     QVERIFY(!Module1.CurrentArmy.has_value());
     QVERIFY(!Module1.PlayCount.has_value());
-    QCOMPARE(ValueOf(Module1.PlayCount), 0); // an empty value reads as 0
+    QCOMPARE(valueOf(Module1.PlayCount), 0); // an empty value reads as 0
     QCOMPARE(Module1.WaitDuration, 0);
     QCOMPARE(static_cast<int>(Module1.RandomListA.size()), 101);
     QCOMPARE(static_cast<int>(Module1.RandomListB.size()), 101);
@@ -81,7 +81,7 @@ void tst_Module1::waitEndsAtTheFirstReadingPastItsDuration() {
     Module1.WaitDuration = duration;
     int taken = 0;
     int yielded = 0;
-    Outside &outside = Runtime::get().outside;
+    Vb::Outside &outside = Vb::Runtime::get().outside;
     outside.secondsSinceMidnight = [&] {
         if (taken >= readings.size())
             qFatal("the wait read the clock past its end");
@@ -103,7 +103,7 @@ void tst_Module1::waitEndsAtTheFirstReadingPastItsDuration() {
 void tst_Module1::waitHandlesWindowEventsMeanwhile() {
     Module1.WaitDuration = 20;
     float now = 1000;
-    Runtime::get().outside.secondsSinceMidnight = [&] { return now += 1; };
+    Vb::Runtime::get().outside.secondsSinceMidnight = [&] { return now += 1; };
     bool handled = false;
     float handledAt = 0;
     QTimer::singleShot(0, [&] {
@@ -127,7 +127,7 @@ void tst_Module1::fillPutsEachNumberOnceIntoItsOwnSlotsOnly_data() {
 void tst_Module1::fillPutsEachNumberOnceIntoItsOwnSlotsOnly() {
     QFETCH(int, listSize);
     QFETCH(bool, listA);
-    Randomize(7 + listSize);
+    Vb::randomize(7 + listSize);
     Module1.RandomListA.fill(-1);
     Module1.RandomListB.fill(-2);
     Module1.ListSize = listSize;
@@ -151,18 +151,18 @@ void tst_Module1::fillPutsEachNumberOnceIntoItsOwnSlotsOnly() {
 }
 
 void tst_Module1::aListOfTwoDrawsExactlyOneNumber() {
-    Randomize(99);
-    Rnd();
-    const double second = Rnd();
-    Randomize(99);
+    Vb::randomize(99);
+    Vb::rnd();
+    const double second = Vb::rnd();
+    Vb::randomize(99);
     Module1.ListSize = 2;
     FillRandomA();
     QCOMPARE(Module1.RandomListA[1], 1);
-    QCOMPARE(Rnd(), second);
+    QCOMPARE(Vb::rnd(), second);
 }
 
 void tst_Module1::aSmallerFillLeavesTheHigherSlotsAsTheyWere() {
-    Randomize(5);
+    Vb::randomize(5);
     Module1.ListSize = 10;
     FillRandomB();
     const auto afterTen = Module1.RandomListB;
@@ -181,7 +181,7 @@ void tst_Module1::bothOrdersOfFourComeUpAboutEqually() {
     // 10000 but for a chance of about 1 in 500 million.
     constexpr int fills = 20000;
     constexpr int tolerance = 425;
-    Randomize(2024);
+    Vb::randomize(2024);
     Module1.ListSize = 4;
     int oneThenTwo = 0;
     int twoThenOne = 0;
@@ -207,9 +207,9 @@ void tst_Module1::fillWithAnInvalidListSizeChangesNothing_data() {
 
 void tst_Module1::fillWithAnInvalidListSizeChangesNothing() {
     QFETCH(int, listSize);
-    Randomize(11);
-    const double first = Rnd();
-    Randomize(11);
+    Vb::randomize(11);
+    const double first = Vb::rnd();
+    Vb::randomize(11);
     Module1.RandomListA.fill(4);
     Module1.RandomListB.fill(5);
     Module1.HalfSize = 3;
@@ -221,7 +221,7 @@ void tst_Module1::fillWithAnInvalidListSizeChangesNothing() {
         QCOMPARE(slot, 4);
     for (int slot : Module1.RandomListB)
         QCOMPARE(slot, 5);
-    QCOMPARE(Rnd(), first); // no number was drawn
+    QCOMPARE(Vb::rnd(), first); // no number was drawn
 }
 
 QTEST_MAIN(tst_Module1)

@@ -1,9 +1,11 @@
-#include "ArmyChoice.h"
-#include "BoardTestSupport.h"
-#include "Controls.h"
-#include "Form1.h"
-#include "Module1.h"
-#include "PlayRules.h"
+#include "board/ArmyChoice.h"
+#include "board/Form1.h"
+#include "board/Module1.h"
+#include "board/PlayRules.h"
+#include "runtime/Controls.h"
+#include "runtime/Image.h"
+#include "runtime/Label.h"
+#include "tests/board/BoardTestSupport.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -64,12 +66,12 @@ void tst_Play::aPlayBeforeAnyArmyIsChosenIsRefused() {
         Click(board->Image6[i]);
         QCOMPARE(fx.notices.last().text, QStringLiteral("You must determine which player starts"));
         QCOMPARE(fx.notices.last().title, QStringLiteral("Torvel"));
-        QCOMPARE(fx.notices.last().kind, NoticeKind::Notice);
+        QCOMPARE(fx.notices.last().kind, Vb::NoticeKind::Notice);
     }
     QCOMPARE(fx.notices.size(), 2);
     QVERIFY(!Module1.PlayCount.has_value());
     QCOMPARE(fx.beeps, 0);
-    for (VbLabel *label : {board->Label1, board->Label2, board->Label4})
+    for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QString());
     QCOMPARE(board->Image6[0]->tag(), QStringLiteral("2"));
     QCOMPARE(PictureShown(fx, board->Image6[485]), QStringLiteral("built-in whiteCN.bmp"));
@@ -143,9 +145,9 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
         paint(played, cell);
     choose(army);
     const QString tagsBefore = BoardByTags(board);
-    const int yellow = ValueOf(Module1.YellowCount);
-    const int black = ValueOf(Module1.BlackCount);
-    const int playsBefore = ValueOf(Module1.PlayCount); // 0 after a disc; the white disc keeps it
+    const int yellow = valueOf(Module1.YellowCount);
+    const int black = valueOf(Module1.BlackCount);
+    const int playsBefore = valueOf(Module1.PlayCount); // 0 after a disc; the white disc keeps it
     board->Label1->setCaption(QStringLiteral("?"));
     board->Label2->setCaption(QStringLiteral("?"));
 
@@ -153,8 +155,8 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
     QVERIFY(fx.notices.isEmpty());
     QCOMPARE(Module1.PlayCount, playsBefore + 1);
     QCOMPARE(board->Label4->caption(), QString::number(playsBefore + 1));
-    QCOMPARE(ValueOf(Module1.YellowCount), yellow + yellowChange);
-    QCOMPARE(ValueOf(Module1.BlackCount), black + blackChange);
+    QCOMPARE(valueOf(Module1.YellowCount), yellow + yellowChange);
+    QCOMPARE(valueOf(Module1.BlackCount), black + blackChange);
     const QString shownYellow = QString::number(yellow + yellowChange);
     const QString shownBlack = QString::number(black + blackChange);
     QCOMPARE(board->Label1->caption(), labelsInOrder.contains("Label1") ? shownYellow : "?");
@@ -168,7 +170,7 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
     // The order the handler follows.
     QStringList labels;
     QList<PlayStep> cellSteps;
-    for (PlayStep step : PlayOn(TagText(cell).toInt(), army).steps) {
+    for (PlayStep step : playOn(tagText(cell).toInt(), army).steps) {
         if (step == PlayStep::ShowYellowCount)
             labels << "Label1";
         else if (step == PlayStep::ShowBlackCount)
@@ -290,7 +292,7 @@ void tst_Play::aPictureThatCannotBeLoadedLeavesThePlayHalfDone() {
     Click(board->Image6[10]);
     QCOMPARE(fx.ends, QList<int>{1});
     QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
     QVERIFY2(fx.notices[0].text.contains(fx.path("yellowCN.bmp")), qPrintable(fx.notices[0].text));
     QCOMPARE(Module1.PlayCount, 1);
     QCOMPARE(board->Label4->caption(), QStringLiteral("1"));
@@ -311,7 +313,7 @@ void tst_Play::aPictureThatCannotBeLoadedLeavesThePlayHalfDone() {
 void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
     std::mt19937 random(20240607);
     quint64 clock = 1'700'000'000'000'000'000ULL;
-    Runtime::get().outside.clockSeed = [&] { return clock += 1 + random() % 1'000'000; };
+    Vb::Runtime::get().outside.clockSeed = [&] { return clock += 1 + random() % 1'000'000; };
     const auto below = [&](int n) { return static_cast<int>(random() % n); };
 
     board = OpenBoard(fx);
@@ -336,7 +338,7 @@ void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
                 ++applied;
                 yellowOnYellow += army == ArmyCode::Yellow && tagBefore == "1";
                 blackOnBlack += army == ArmyCode::Black && tagBefore == "3";
-                QCOMPARE(board->Image6[index]->tag(), TagText(*army));
+                QCOMPARE(board->Image6[index]->tag(), tagText(*army));
             } else {
                 ++refused;
                 QCOMPARE(fx.notices.last().text, QStringLiteral("Next Player"));
@@ -356,19 +358,19 @@ void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
             ++resets;
         }
 
-        QCOMPARE(board->Label1->caption(), QString::number(ValueOf(Module1.YellowCount)));
-        QCOMPARE(board->Label2->caption(), QString::number(ValueOf(Module1.BlackCount)));
+        QCOMPARE(board->Label1->caption(), QString::number(valueOf(Module1.YellowCount)));
+        QCOMPARE(board->Label2->caption(), QString::number(valueOf(Module1.BlackCount)));
         QCOMPARE(board->Label4->caption(),
-                 refusedLast ? QStringLiteral("10") : QString::number(ValueOf(Module1.PlayCount)));
+                 refusedLast ? QStringLiteral("10") : QString::number(valueOf(Module1.PlayCount)));
     }
     QVERIFY(fx.ends.isEmpty());
     QVERIFY(applied > 4000 && refused > 50 && resets > 3);
 
     const QString tags = BoardByTags(board);
-    QCOMPARE(ValueOf(Module1.YellowCount), tags.count('Y') + yellowOnYellow);
-    QCOMPARE(ValueOf(Module1.BlackCount), tags.count('B') + blackOnBlack);
+    QCOMPARE(valueOf(Module1.YellowCount), tags.count('Y') + yellowOnYellow);
+    QCOMPARE(valueOf(Module1.BlackCount), tags.count('B') + blackOnBlack);
     QCOMPARE(tags.count('?'), 0);
-    for (VbImage *cell : board->Image6) {
+    for (Vb::Image *cell : board->Image6) {
         const QString tag = cell->tag();
         QCOMPARE(PictureShown(fx, cell), tag == "1"   ? QStringLiteral("yellowCN.bmp")
                                          : tag == "3" ? QStringLiteral("blackCN.bmp")

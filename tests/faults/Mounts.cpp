@@ -1,4 +1,4 @@
-#include "Mounts.h"
+#include "tests/faults/Mounts.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "Failure.h"
-#include "MDIForm1.h"
-#include "Mounts.h"
-#include "RuntimeFixture.h"
-#include "SharedFile.h"
-#include "StartUp.h"
-#include "frmAgree.h"
+#include "app/MDIForm1.h"
+#include "app/StartUp.h"
+#include "app/frmAgree.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/SharedFile.h"
+#include "tests/faults/Mounts.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,12 +71,12 @@ bool useUpFileEntries(const QDir &folder) {
 // The gate's write of acceptance, straight on the shared file. The path named
 // by the failure, or nothing when the write went through.
 QString writeAcceptance(const QString &path) {
-    SharedFile file;
+    Vb::SharedFile file;
     try {
-        file.OpenForWriting(path);
-        file.WriteItem(QStringLiteral("yes"));
-        file.Close();
-    } catch (const RunTimeError &error) {
+        file.openForWriting(path);
+        file.writeItem(QStringLiteral("yes"));
+        file.close();
+    } catch (const Vb::RunTimeError &error) {
         return error.path();
     }
     return {};
@@ -162,16 +162,16 @@ void tst_WriteFaults::aFailingWriteLeavesTheAgreementStateWhole() {
     const QStringList before = folderContents();
 
     if (throughTheGate) {
-        RunStartUp();
-        auto *gate = FindWindow<frmAgree>();
+        startUp();
+        auto *gate = Vb::FindWindow<frmAgree>();
         QVERIFY(gate);
         QTest::mouseClick(gate->Option1, Qt::LeftButton);
         QTest::mouseClick(gate->Command1, Qt::LeftButton);
         QCOMPARE(fx.ends, QList<int>{1});
         QCOMPARE(fx.notices.size(), 1);
-        QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+        QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
         QVERIFY2(fx.notices[0].text.contains(agreeDat), qPrintable(fx.notices[0].text));
-        QCOMPARE(FindWindow<MDIForm1>(), nullptr);
+        QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
     } else {
         QCOMPARE(writeAcceptance(agreeDat), agreeDat);
     }

@@ -1,10 +1,10 @@
 // The agree.dat item reader on any bytes: every item it reads keeps the item
 // rules, and the gate's question "is the first item no?" gets the answer the
 // rules give.
-#include "AnsiText.h"
-#include "Failure.h"
-#include "FuzzCheck.h"
-#include "SharedFile.h"
+#include "runtime/AnsiText.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/SharedFile.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdint>
 
@@ -29,7 +29,7 @@ qsizetype checkItemAt(const QByteArray &data, qsizetype start, QByteArray &item)
     const qsizetype size = data.size();
     const qsizetype begin = firstNonBlank(data, start);
     qsizetype pos = start;
-    const bool found = ReadItemAt(data, pos, item);
+    const bool found = Vb::readItemAt(data, pos, item);
     FUZZ_CHECK(found == (begin < size)); // blanks alone hold no item
     if (!found)
         return -1;
@@ -52,7 +52,7 @@ qsizetype checkItemAt(const QByteArray &data, qsizetype start, QByteArray &item)
         FUZZ_CHECK(pos == size || endsAnItem(data[pos]));
     }
     // Decoding loses no byte of the item.
-    FUZZ_CHECK(ToAnsi(FromAnsi(item)) == item);
+    FUZZ_CHECK(Vb::toAnsi(Vb::fromAnsi(item)) == item);
 
     const qsizetype next = pos < size && endsAnItem(data[pos]) ? pos + 1 : pos;
     FUZZ_CHECK(next > start);
@@ -87,14 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
         start = checkItemAt(data, start, item);
 
     // The gate's own steps on a real file give the same first item, or fail.
-    SharedFile file;
-    file.OpenForReading(FileWith(data));
+    Vb::SharedFile file;
+    file.openForReading(FileWith(data));
     try {
-        const QString read = file.ReadItem();
-        FUZZ_CHECK(hasItem && read == FromAnsi(first));
-    } catch (const RunTimeError &) {
+        const QString read = file.readItem();
+        FUZZ_CHECK(hasItem && read == Vb::fromAnsi(first));
+    } catch (const Vb::RunTimeError &) {
         FUZZ_CHECK(!hasItem);
     }
-    file.Close();
+    file.close();
     return 0;
 }

@@ -1,9 +1,9 @@
 // The license.txt line reader on any bytes: the gate's text, every line and a
 // CR LF after it, is the file with each line end made CR LF and a CR LF after
 // a last line that had none, decoded from the ANSI code page.
-#include "AnsiText.h"
-#include "FuzzCheck.h"
-#include "SharedFile.h"
+#include "runtime/AnsiText.h"
+#include "runtime/SharedFile.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdint>
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
     // right after it, nothing else.
     for (qsizetype pos = 0; pos < data.size();) {
         const qsizetype start = pos;
-        const QByteArray line = ReadLineAt(data, pos);
+        const QByteArray line = Vb::readLineAt(data, pos);
         FUZZ_CHECK(!line.contains('\r'));
         FUZZ_CHECK(data.mid(start, line.size()) == line);
         const QByteArray end = data.mid(start + line.size(), pos - start - line.size());
@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
     }
 
     // The text as the gate builds it from the file.
-    SharedFile file;
-    file.OpenForReading(FileWith(data));
+    Vb::SharedFile file;
+    file.openForReading(FileWith(data));
     QString text;
-    while (!file.AtEnd())
-        text += file.ReadLine() + QStringLiteral("\r\n");
-    file.Close();
-    FUZZ_CHECK(text == FromAnsi(expectedText(data)));
+    while (!file.atEnd())
+        text += file.readLine() + QStringLiteral("\r\n");
+    file.close();
+    FUZZ_CHECK(text == Vb::fromAnsi(expectedText(data)));
     return 0;
 }

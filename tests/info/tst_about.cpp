@@ -1,12 +1,16 @@
-#include "Controls.h"
-#include "Form2.h"
-#include "MDIForm1.h"
-#include "MakerSettings.h"
-#include "Picture.h"
-#include "RuntimeFixture.h"
-#include "StartUp.h"
-#include "frmAbout.h"
-#include "frmWelcome.h"
+#include "app/MDIForm1.h"
+#include "app/StartUp.h"
+#include "app/frmWelcome.h"
+#include "common/BuiltInPicture.h"
+#include "common/MakerSettings.h"
+#include "info/Form2.h"
+#include "info/frmAbout.h"
+#include "runtime/Controls.h"
+#include "runtime/Label.h"
+#include "runtime/Line.h"
+#include "runtime/Picture.h"
+#include "runtime/PictureBox.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +53,7 @@ private slots:
 
 private:
     frmAbout *openAbout();
-    MDIForm1 *frame() const { return FindWindow<MDIForm1>(); }
+    MDIForm1 *frame() const { return Vb::FindWindow<MDIForm1>(); }
     QMdiSubWindow *holderOf(QWidget *content) const;
     RuntimeFixture fx;
 };
@@ -90,11 +94,11 @@ const QString Unavailable = QStringLiteral("System Information Is Unavailable At
 
 frmAbout *tst_About::openAbout() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
+    startUp();
     if (!frame())
         return nullptr;
     frame()->xabout->trigger();
-    return FindWindow<frmAbout>();
+    return Vb::FindWindow<frmAbout>();
 }
 
 QMdiSubWindow *tst_About::holderOf(QWidget *content) const {
@@ -134,7 +138,7 @@ void tst_About::theDescriptionHasFiveLinesTheSecondEmpty() {
     for (const QString &line : lines)
         QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
     // All five lines show in the label's box, none of them wrapped.
-    VbLabel *label = about->lblDescription;
+    Vb::Label *label = about->lblDescription;
     const int needed = wrappedHeight(label, label->text());
     QCOMPARE(needed, 5 * lineHeight(label));
     QVERIFY(needed <= label->height());
@@ -143,9 +147,9 @@ void tst_About::theDescriptionHasFiveLinesTheSecondEmpty() {
 void tst_About::theDistributionNoticeRunsOntoASecondLine() {
     frmAbout *about = openAbout();
     QVERIFY(about);
-    VbLabel *notice = about->lblDisclaimer;
+    Vb::Label *notice = about->lblDisclaimer;
     QVERIFY(!notice->caption().contains(QLatin1Char('\n')));
-    QCOMPARE(notice->font(), MakeFont({}));
+    QCOMPARE(notice->font(), Vb::makeFont({}));
     QCOMPARE(wrappedHeight(notice, notice->text()), 2 * lineHeight(notice));
     QVERIFY(2 * lineHeight(notice) <= notice->height());
     // Under the separator, left of the buttons.
@@ -157,7 +161,7 @@ void tst_About::theDistributionNoticeRunsOntoASecondLine() {
 void tst_About::theLinkIsSizedToItsAddressBlueAndUnderlined() {
     frmAbout *about = openAbout();
     QVERIFY(about);
-    VbLabel *link = about->lblLink;
+    Vb::Label *link = about->lblLink;
     QCOMPARE(link->pos(), QPoint(104, 160));
     const QSize text = QFontMetrics(link->font()).size(0, Maker::WebAddress);
     QCOMPARE(link->size(), text);
@@ -204,7 +208,7 @@ void tst_About::noChildWindowHasAWindowMenu() {
              }),
              QString());
     QCOMPARE(popupDuring([&] { holder->showSystemMenu(); }), QString());
-    QCOMPARE(FindWindow<frmAbout>(), about);
+    QCOMPARE(Vb::FindWindow<frmAbout>(), about);
 
     // Nor have the three windows that open maximised.
     QTest::mouseClick(about->cmdOK, Qt::LeftButton);
@@ -221,10 +225,10 @@ void tst_About::noChildWindowHasAWindowMenu() {
 void tst_About::theLogoSitsInASunkenBoxOfItsOwnSize() {
     frmAbout *about = openAbout();
     QVERIFY(about);
-    VbPictureBox *icon = about->picIcon;
+    Vb::PictureBox *icon = about->picIcon;
     QCOMPARE(icon->geometry(), QRect(8, 16, 87, 75));
     QCOMPARE(icon->picture().size(), QSize(83, 71));
-    QCOMPARE(icon->picture().toImage(), BuiltInPicture(QStringLiteral("about-logo.bmp")).toImage());
+    QCOMPARE(icon->picture().toImage(), builtInPicture(QStringLiteral("about-logo.bmp")).toImage());
     QCOMPARE(icon->frameShadow(), QFrame::Sunken);
     QCOMPARE(icon->frameWidth(), 2);
     QCOMPARE(icon->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
@@ -267,58 +271,58 @@ void tst_About::okHasTheFocusAndComesFirstInTheTabOrder() {
 
 void tst_About::theWelcomeScreenIsClosedWhileTheBoxIsOpen() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    QVERIFY(FindWindow<frmWelcome>());
+    startUp();
+    QVERIFY(Vb::FindWindow<frmWelcome>());
     frame()->xabout->trigger();
-    QVERIFY(FindWindow<frmAbout>());
-    QCOMPARE(FindWindow<frmWelcome>(), nullptr);
+    QVERIFY(Vb::FindWindow<frmAbout>());
+    QCOMPARE(Vb::FindWindow<frmWelcome>(), nullptr);
     // Opening another window over the box does not bring it back.
     frame()->xover->trigger();
-    QCOMPARE(FindWindow<frmWelcome>(), nullptr);
+    QCOMPARE(Vb::FindWindow<frmWelcome>(), nullptr);
 }
 
 void tst_About::okClosesTheBoxAndBringsTheWelcomeScreenBackInFront() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
+    startUp();
     frame()->xover->trigger(); // a maximised window behind the box
     frame()->xabout->trigger();
-    frmAbout *about = FindWindow<frmAbout>();
+    frmAbout *about = Vb::FindWindow<frmAbout>();
     QVERIFY(about);
 
     QTest::mouseClick(about->cmdOK, Qt::LeftButton);
-    QCOMPARE(FindWindow<frmAbout>(), nullptr);
-    auto *welcome = FindWindow<frmWelcome>();
+    QCOMPARE(Vb::FindWindow<frmAbout>(), nullptr);
+    auto *welcome = Vb::FindWindow<frmWelcome>();
     QVERIFY(welcome);
     QCOMPARE(welcome->Label5->caption(), QStringLiteral("Version 2.0.0"));
     QCOMPARE(frame()->activeChild(), welcome);
     QCOMPARE(frame()->childArea()->subWindowList(QMdiArea::StackingOrder).last(),
              holderOf(welcome));
     QVERIFY(holderOf(welcome)->isMaximized());
-    QVERIFY(FindWindow<Form2>());
+    QVERIFY(Vb::FindWindow<Form2>());
     QVERIFY(fx.ends.isEmpty() && fx.notices.isEmpty());
 
     // And the box opens again as before.
     frame()->xabout->trigger();
-    QVERIFY(FindWindow<frmAbout>());
-    QCOMPARE(FindWindow<frmAbout>()->lblTitle->caption(), QStringLiteral("Torvel"));
-    QCOMPARE(FindWindow<frmWelcome>(), nullptr);
+    QVERIFY(Vb::FindWindow<frmAbout>());
+    QCOMPARE(Vb::FindWindow<frmAbout>()->lblTitle->caption(), QStringLiteral("Torvel"));
+    QCOMPARE(Vb::FindWindow<frmWelcome>(), nullptr);
 }
 
 void tst_About::aboutWhileTheBoxIsLoadedChangesNothing() {
     frmAbout *about = openAbout();
     QVERIFY(about);
     frame()->xover->trigger(); // the rules now cover the box
-    QCOMPARE(frame()->activeChild(), FindWindow<Form2>());
+    QCOMPARE(frame()->activeChild(), Vb::FindWindow<Form2>());
     about->lblTitle->setCaption(QStringLiteral("left as it was")); // a second Load would reset it
     const QList<QMdiSubWindow *> order =
         frame()->childArea()->subWindowList(QMdiArea::StackingOrder);
 
     frame()->xabout->trigger();
-    QCOMPARE(FindWindow<frmAbout>(), about);
+    QCOMPARE(Vb::FindWindow<frmAbout>(), about);
     QCOMPARE(about->lblTitle->caption(), QStringLiteral("left as it was"));
-    QCOMPARE(frame()->activeChild(), FindWindow<Form2>());
+    QCOMPARE(frame()->activeChild(), Vb::FindWindow<Form2>());
     QCOMPARE(frame()->childArea()->subWindowList(QMdiArea::StackingOrder), order);
-    QCOMPARE(FindWindow<frmWelcome>(), nullptr);
+    QCOMPARE(Vb::FindWindow<frmWelcome>(), nullptr);
 }
 
 void tst_About::keysActOnTheButtons_data() {
@@ -361,8 +365,8 @@ void tst_About::keysActOnTheButtons() {
         QTRY_COMPARE(fx.notices.size(), 1);
     else
         QTest::qWait(200);
-    QCOMPARE(FindWindow<frmAbout>() == nullptr, closes);
-    QCOMPARE(FindWindow<frmWelcome>() != nullptr, closes);
+    QCOMPARE(Vb::FindWindow<frmAbout>() == nullptr, closes);
+    QCOMPARE(Vb::FindWindow<frmWelcome>() != nullptr, closes);
     QCOMPARE(fx.notices.size(), startsSysInfo ? 1 : 0);
     if (startsSysInfo)
         QCOMPARE(fx.notices[0].text, Unavailable);
@@ -374,7 +378,7 @@ void tst_About::clickingTheLinkOpensTheAddressItShows() {
     QVERIFY(about);
     QTest::mouseClick(about->lblLink, Qt::LeftButton);
     QCOMPARE(fx.opened, QStringList{Maker::WebAddress});
-    QCOMPARE(FindWindow<frmAbout>(), about);
+    QCOMPARE(Vb::FindWindow<frmAbout>(), about);
 
     // The address is read from the link each time.
     about->lblLink->setCaption(QStringLiteral("https://example.org/elsewhere"));
@@ -388,14 +392,14 @@ void tst_About::aClickBesideTheLinksTextOpensNothing() {
     frmAbout *about = openAbout();
     QVERIFY(about);
     const QRect link = about->lblLink->geometry();
-    const QRect designed = Twips{1560, 2400, 3135, 255}.toPixels();
+    const QRect designed = Vb::Twips{1560, 2400, 3135, 255}.toPixels();
     const QPoint beside(link.right() + 6, link.center().y());
     QVERIFY(designed.contains(beside));
     QVERIFY(!link.contains(beside));
     QCOMPARE(about->childAt(beside), nullptr);
     QTest::mouseClick(about, Qt::LeftButton, {}, beside);
     QVERIFY(fx.opened.isEmpty());
-    QCOMPARE(FindWindow<frmAbout>(), about);
+    QCOMPARE(Vb::FindWindow<frmAbout>(), about);
 }
 
 void tst_About::systemInfoWithoutARegistryShowsTheNotice() {
@@ -403,10 +407,10 @@ void tst_About::systemInfoWithoutARegistryShowsTheNotice() {
     QVERIFY(about);
     QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
     QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, NoticeKind::Notice);
+    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Notice);
     QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
     QCOMPARE(fx.notices[0].text, Unavailable);
-    QCOMPARE(FindWindow<frmAbout>(), about);
+    QCOMPARE(Vb::FindWindow<frmAbout>(), about);
     QVERIFY(fx.ends.isEmpty());
 }
 

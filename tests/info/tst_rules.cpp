@@ -1,11 +1,14 @@
-#include "Controls.h"
-#include "Form2.h"
-#include "MDIForm1.h"
-#include "Picture.h"
-#include "RuntimeFixture.h"
-#include "StartUp.h"
-#include "frmAbout.h"
-#include "frmWelcome.h"
+#include "app/MDIForm1.h"
+#include "app/StartUp.h"
+#include "app/frmWelcome.h"
+#include "common/BuiltInPicture.h"
+#include "info/Form2.h"
+#include "info/frmAbout.h"
+#include "runtime/Controls.h"
+#include "runtime/Image.h"
+#include "runtime/Label.h"
+#include "runtime/Picture.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -21,9 +24,9 @@ private slots:
     void init() { fx.setUp(); }
     void cleanup() { fx.tearDown(); }
 
-    void theTextIsEightPiecesWithOneEmptyLineBetweenAndNoneAtTheEnd();
-    void eachPieceHasItsFixedText_data();
-    void eachPieceHasItsFixedText();
+    void theTextIsEightParagraphsWithOneEmptyLineBetweenAndNoneAtTheEnd();
+    void eachParagraphHasItsFixedText_data();
+    void eachParagraphHasItsFixedText();
     void theWholeTextFitsTheLabelInTheDefaultFont();
     void theWindowIsBuiltAsDesigned();
     void thePicturesShowAtTheirOwnSizeInsideASingleLineBorder_data();
@@ -40,8 +43,8 @@ private:
 
 MDIForm1 *tst_Rules::startFrame() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    return FindWindow<MDIForm1>();
+    startUp();
+    return Vb::FindWindow<MDIForm1>();
 }
 
 Form2 *tst_Rules::openRules() {
@@ -49,7 +52,7 @@ Form2 *tst_Rules::openRules() {
     if (!frame)
         return nullptr;
     frame->xover->trigger();
-    return FindWindow<Form2>();
+    return Vb::FindWindow<Form2>();
 }
 
 namespace {
@@ -62,7 +65,7 @@ QString blanks(int count) {
 
 } // namespace
 
-void tst_Rules::theTextIsEightPiecesWithOneEmptyLineBetweenAndNoneAtTheEnd() {
+void tst_Rules::theTextIsEightParagraphsWithOneEmptyLineBetweenAndNoneAtTheEnd() {
     Form2 *rules = openRules();
     QVERIFY(rules);
     const QString text = rules->Label1->caption();
@@ -72,18 +75,18 @@ void tst_Rules::theTextIsEightPiecesWithOneEmptyLineBetweenAndNoneAtTheEnd() {
     QCOMPARE(text.count(QLatin1Char('\r')), 14);
     QCOMPARE(text.count(QLatin1Char('\n')), 14);
     QVERIFY(!text.contains(Gap + "\r\n"));
-    const QStringList pieces = text.split(Gap);
-    QCOMPARE(pieces.size(), 8);
-    for (const QString &piece : pieces) {
-        QVERIFY(!piece.isEmpty());
-        QVERIFY2(!piece.contains(QLatin1Char('\r')) && !piece.contains(QLatin1Char('\n')),
-                 qPrintable(piece));
+    const QStringList paragraphs = text.split(Gap);
+    QCOMPARE(paragraphs.size(), 8);
+    for (const QString &paragraph : paragraphs) {
+        QVERIFY(!paragraph.isEmpty());
+        QVERIFY2(!paragraph.contains(QLatin1Char('\r')) && !paragraph.contains(QLatin1Char('\n')),
+                 qPrintable(paragraph));
     }
 }
 
-void tst_Rules::eachPieceHasItsFixedText_data() {
+void tst_Rules::eachParagraphHasItsFixedText_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("exact"); // the whole piece, where it is fixed
+    QTest::addColumn<QString>("exact"); // the whole paragraph, where it is fixed
     QTest::addColumn<QString>("lead");  // else its lead words and the blanks after them
     QTest::newRow("heading") << 0 << blanks(85) + "THE RULES OF TORVEL" << QString();
     QTest::newRow("object") << 1 << QString() << "OBJECT: ";
@@ -97,19 +100,19 @@ void tst_Rules::eachPieceHasItsFixedText_data() {
         << 7 << blanks(31) + "Before Conversion" + blanks(103) + "After Converstion" << QString();
 }
 
-void tst_Rules::eachPieceHasItsFixedText() {
+void tst_Rules::eachParagraphHasItsFixedText() {
     QFETCH(int, index);
     QFETCH(QString, exact);
     QFETCH(QString, lead);
     Form2 *rules = openRules();
     QVERIFY(rules);
-    const QString piece = rules->Label1->caption().split(Gap).value(index);
+    const QString paragraph = rules->Label1->caption().split(Gap).value(index);
     if (!exact.isEmpty()) {
-        QCOMPARE(piece, exact);
+        QCOMPARE(paragraph, exact);
         return;
     }
-    QVERIFY2(piece.startsWith(lead), qPrintable(piece));
-    const QString rest = piece.mid(lead.size());
+    QVERIFY2(paragraph.startsWith(lead), qPrintable(paragraph));
+    const QString rest = paragraph.mid(lead.size());
     QVERIFY(rest.size() > 40);
     QVERIFY2(rest.at(0).isLetter() && rest.at(0).isUpper(), qPrintable(rest));
     if (lead.isEmpty()) {
@@ -123,9 +126,9 @@ void tst_Rules::eachPieceHasItsFixedText() {
 void tst_Rules::theWholeTextFitsTheLabelInTheDefaultFont() {
     Form2 *rules = openRules();
     QVERIFY(rules);
-    VbLabel *label = rules->Label1;
+    Vb::Label *label = rules->Label1;
     QCOMPARE(label->geometry(), QRect(104, 16, 705, 321));
-    QCOMPARE(label->font(), MakeFont({}));
+    QCOMPARE(label->font(), Vb::makeFont({}));
     const QFontMetrics metrics(label->font());
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, label->width(), 100000),
@@ -133,15 +136,15 @@ void tst_Rules::theWholeTextFitsTheLabelInTheDefaultFont() {
     QVERIFY2(needed.height() <= label->height(), qPrintable(QString::number(needed.height())));
     // The heading and the picture names are placed by their blanks, so each
     // must stay on one line.
-    const QStringList pieces = label->caption().split(Gap);
-    QVERIFY(metrics.horizontalAdvance(pieces.first()) < label->width());
-    QVERIFY(metrics.horizontalAdvance(pieces.last()) < label->width());
+    const QStringList paragraphs = label->caption().split(Gap);
+    QVERIFY(metrics.horizontalAdvance(paragraphs.first()) < label->width());
+    QVERIFY(metrics.horizontalAdvance(paragraphs.last()) < label->width());
 }
 
 void tst_Rules::theWindowIsBuiltAsDesigned() {
     Form2 *rules = openRules();
     QVERIFY(rules);
-    MDIForm1 *frame = FindWindow<MDIForm1>();
+    MDIForm1 *frame = Vb::FindWindow<MDIForm1>();
     QCOMPARE(rules->windowTitle(), QStringLiteral("Directions"));
     QCOMPARE(frame->activeChild(), rules);
     QVERIFY(frame->childArea()->activeSubWindow()->isMaximized());
@@ -156,7 +159,7 @@ void tst_Rules::theWindowIsBuiltAsDesigned() {
     // The label ends above the pictures and shares its left edge with the first.
     QCOMPARE(rules->Image1->x(), rules->Label1->x());
     QCOMPARE(rules->Image1->y() - rules->Label1->geometry().bottom() - 1, 345 / 15);
-    QVERIFY(FindWindow<frmWelcome>()); // it stays loaded behind
+    QVERIFY(Vb::FindWindow<frmWelcome>()); // it stays loaded behind
 }
 
 void tst_Rules::thePicturesShowAtTheirOwnSizeInsideASingleLineBorder_data() {
@@ -175,10 +178,10 @@ void tst_Rules::thePicturesShowAtTheirOwnSizeInsideASingleLineBorder() {
     QFETCH(QRect, box);
     Form2 *rules = openRules();
     QVERIFY(rules);
-    auto *image = rules->findChild<VbImage *>(control);
+    auto *image = rules->findChild<Vb::Image *>(control);
     QVERIFY(image);
     QCOMPARE(image->geometry(), box);
-    const QImage expected = BuiltInPicture(picture).toImage();
+    const QImage expected = builtInPicture(picture).toImage();
     QCOMPARE(expected.size(), QSize(304, 325));
     QCOMPARE(image->pixmap().toImage(), expected);
 
@@ -195,7 +198,7 @@ void tst_Rules::thePicturesShowAtTheirOwnSizeInsideASingleLineBorder() {
 void tst_Rules::whileActiveTheMenuBarHoldsOnlyExit() {
     Form2 *rules = openRules();
     QVERIFY(rules);
-    MDIForm1 *frame = FindWindow<MDIForm1>();
+    MDIForm1 *frame = Vb::FindWindow<MDIForm1>();
     const QList<QAction *> shown = frame->menuBar()->actions();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0]->text(), QStringLiteral("Exit"));
@@ -204,9 +207,9 @@ void tst_Rules::whileActiveTheMenuBarHoldsOnlyExit() {
     QVERIFY(shown[0]->menu() == nullptr);
 
     shown[0]->trigger();
-    QCOMPARE(FindWindow<Form2>(), nullptr);
+    QCOMPARE(Vb::FindWindow<Form2>(), nullptr);
     QVERIFY(fx.ends.isEmpty());
-    QCOMPARE(frame->activeChild(), FindWindow<frmWelcome>());
+    QCOMPARE(frame->activeChild(), Vb::FindWindow<frmWelcome>());
     QCOMPARE(frame->menuBar()->actions(),
              (QList<QAction *>{frame->xover, frame->xstart, frame->xabout, frame->xexit}));
 }
@@ -216,10 +219,10 @@ void tst_Rules::exitThenGameRulesShowsTheSameTextOnce() {
     QVERIFY(rules);
     const QString first = rules->Label1->caption();
     rules->xexit->trigger();
-    QCOMPARE(FindWindow<Form2>(), nullptr);
+    QCOMPARE(Vb::FindWindow<Form2>(), nullptr);
 
-    FindWindow<MDIForm1>()->xover->trigger();
-    Form2 *again = FindWindow<Form2>();
+    Vb::FindWindow<MDIForm1>()->xover->trigger();
+    Form2 *again = Vb::FindWindow<Form2>();
     QVERIFY(again);
     QCOMPARE(again->Label1->caption(), first);
     QCOMPARE(again->Label1->caption().count(QStringLiteral("THE RULES OF TORVEL")), 1);
@@ -228,9 +231,9 @@ void tst_Rules::exitThenGameRulesShowsTheSameTextOnce() {
 void tst_Rules::gameRulesWhileLoadedLeavesTheWindowInFrontInFront() {
     Form2 *rules = openRules();
     QVERIFY(rules);
-    MDIForm1 *frame = FindWindow<MDIForm1>();
+    MDIForm1 *frame = Vb::FindWindow<MDIForm1>();
     frame->xabout->trigger();
-    auto *about = FindWindow<frmAbout>();
+    auto *about = Vb::FindWindow<frmAbout>();
     QVERIFY(about);
     QCOMPARE(frame->activeChild(), about);
     // A Load that ran again would write the text anew.
@@ -238,7 +241,7 @@ void tst_Rules::gameRulesWhileLoadedLeavesTheWindowInFrontInFront() {
     const QList<QMdiSubWindow *> order = frame->childArea()->subWindowList(QMdiArea::StackingOrder);
 
     frame->xover->trigger();
-    QCOMPARE(FindWindow<Form2>(), rules);
+    QCOMPARE(Vb::FindWindow<Form2>(), rules);
     QCOMPARE(rules->Label1->caption(), QStringLiteral("left as it was"));
     QCOMPARE(frame->activeChild(), about);
     QCOMPARE(frame->childArea()->subWindowList(QMdiArea::StackingOrder), order);

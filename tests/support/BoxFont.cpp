@@ -1,8 +1,7 @@
-#include "BoxFont.h"
+#include "tests/support/BoxFont.h"
 
 #include <QList>
 #include <QtEndian>
-
 #include <map>
 
 namespace {

@@ -1,4 +1,4 @@
-#include "NotAFile.h"
+#include "tests/support/NotAFile.h"
 
 #include <QDir>
 #include <QFile>

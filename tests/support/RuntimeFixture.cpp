@@ -1,6 +1,6 @@
-#include "RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 
-#include "Module1.h"
+#include "board/Module1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,10 +25,10 @@ static void loadShippedFiles() {
 void RuntimeFixture::setUp() {
     static const bool shippedFiles = (loadShippedFiles(), true);
     Q_UNUSED(shippedFiles);
-    Runtime &rt = Runtime::get();
+    Vb::Runtime &rt = Vb::Runtime::get();
     rt.reset();
     flushDeletions();
-    ResetModule1();
+    resetModule1();
 
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
@@ -47,8 +47,8 @@ void RuntimeFixture::setUp() {
     opened.clear();
     onNotice = nullptr;
 
-    Outside o = Outside::real();
-    o.notice = [this](NoticeKind kind, const QString &title, const QString &text) {
+    Vb::Outside o = Vb::Outside::real();
+    o.notice = [this](Vb::NoticeKind kind, const QString &title, const QString &text) {
         notices.append({kind, title, text});
         if (onNotice)
             onNotice(notices.last());
@@ -60,9 +60,9 @@ void RuntimeFixture::setUp() {
 }
 
 void RuntimeFixture::tearDown() {
-    Runtime &rt = Runtime::get();
+    Vb::Runtime &rt = Vb::Runtime::get();
     rt.reset();
-    rt.outside = Outside::real();
+    rt.outside = Vb::Outside::real();
     flushDeletions();
     QCOMPARE(LiveTopLevelWidgets(), 0);
     folder_.reset();
@@ -88,7 +88,7 @@ QByteArray RuntimeFixture::readFile(const QString &name) const {
 int LiveTopLevelWidgets() {
     int live = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (dynamic_cast<Window *>(widget))
+        if (dynamic_cast<Vb::Window *>(widget))
             ++live;
     return live;
 }

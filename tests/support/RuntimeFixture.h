@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime.h"
+#include "runtime/Runtime.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,7 +10,7 @@
 #include <memory>
 
 struct RecordedNotice {
-    NoticeKind kind;
+    Vb::NoticeKind kind;
     QString title;
     QString text;
 };

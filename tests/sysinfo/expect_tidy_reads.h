@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry_log.h"
+#include "tests/sysinfo/registry_log.h"
 
 #include <gtest/gtest.h>
 

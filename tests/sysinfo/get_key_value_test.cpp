@@ -1,7 +1,7 @@
-#include "expect_tidy_reads.h"
-#include "get_key_value.h"
-#include "memory_registry.h"
-#include "value_bytes.h"
+#include "tests/sysinfo/expect_tidy_reads.h"
+#include "info/sysinfo/get_key_value.h"
+#include "tests/sysinfo/memory_registry.h"
+#include "tests/sysinfo/value_bytes.h"
 
 #include <gtest/gtest.h>
 

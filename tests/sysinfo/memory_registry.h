@@ -1,7 +1,7 @@
 #pragma once
 
-#include "registry.h"
-#include "registry_log.h"
+#include "info/sysinfo/registry.h"
+#include "tests/sysinfo/registry_log.h"
 
 #include <cstdint>
 #include <map>

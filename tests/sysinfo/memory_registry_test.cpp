@@ -1,5 +1,5 @@
-#include "memory_registry.h"
-#include "value_bytes.h"
+#include "tests/sysinfo/memory_registry.h"
+#include "tests/sysinfo/value_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "recording_host.h"
+#include "tests/sysinfo/recording_host.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "start_sysinfo.h"
+#include "info/sysinfo/start_sysinfo.h"
 
 #include <optional>
 #include <set>

@@ -1,4 +1,4 @@
-#include "registry_log.h"
+#include "tests/sysinfo/registry_log.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "empty_registry.h"
-#include "expect_tidy_reads.h"
-#include "memory_registry.h"
-#include "recording_host.h"
-#include "start_sysinfo.h"
-#include "value_bytes.h"
+#include "info/sysinfo/empty_registry.h"
+#include "tests/sysinfo/expect_tidy_reads.h"
+#include "tests/sysinfo/memory_registry.h"
+#include "tests/sysinfo/recording_host.h"
+#include "info/sysinfo/start_sysinfo.h"
+#include "tests/sysinfo/value_bytes.h"
 
 #include <gtest/gtest.h>
 

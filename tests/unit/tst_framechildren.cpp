@@ -1,5 +1,5 @@
-#include "FrameWindow.h"
-#include "RuntimeFixture.h"
+#include "runtime/FrameWindow.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,13 +8,13 @@
 
 namespace {
 
-class Frame : public FrameWindow {
+class Frame : public Vb::FrameWindow {
 public:
     static constexpr char Name[] = "Frame";
     const char *name() const override { return Name; }
 };
 
-class LaidOutChild : public ChildWindow {
+class LaidOutChild : public Vb::ChildWindow {
 public:
     static constexpr char Name[] = "LaidOutChild";
     const char *name() const override { return Name; }
@@ -49,8 +49,8 @@ private:
 };
 
 void tst_FrameChildren::aChildWithALayoutHasItRedone() {
-    LoadWindow<Frame>();
-    auto *child = LoadWindow<LaidOutChild>();
+    Vb::LoadWindow<Frame>();
+    auto *child = Vb::LoadWindow<LaidOutChild>();
     QVERIFY(child->isVisible());
     QTRY_VERIFY(child->below->geometry().top() > child->label->geometry().bottom());
     const int belowWas = child->below->geometry().top();

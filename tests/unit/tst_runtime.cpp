@@ -1,9 +1,9 @@
-#include "Colors.h"
-#include "FrameWindow.h"
-#include "Notice.h"
-#include "Platform.h"
-#include "RuntimeFixture.h"
-#include "VersionText.h"
+#include "runtime/Colors.h"
+#include "runtime/FrameWindow.h"
+#include "runtime/Notice.h"
+#include "runtime/Platform.h"
+#include "runtime/VersionText.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,7 @@ int framesLoaded = 0;
 int plainLoads = 0;
 int menuLoads = 0;
 
-class TestFrame : public FrameWindow {
+class TestFrame : public Vb::FrameWindow {
 public:
     static constexpr char Name[] = "TestFrame";
     const char *name() const override { return Name; }
@@ -37,7 +37,7 @@ public:
     QAction *own;
 };
 
-class PlainChild : public ChildWindow {
+class PlainChild : public Vb::ChildWindow {
 public:
     static constexpr char Name[] = "PlainChild";
     const char *name() const override { return Name; }
@@ -45,7 +45,7 @@ public:
     void Load() override { ++plainLoads; }
 };
 
-class MenuChild : public ChildWindow {
+class MenuChild : public Vb::ChildWindow {
 public:
     static constexpr char Name[] = "MenuChild";
     const char *name() const override { return Name; }
@@ -61,23 +61,23 @@ public:
 };
 
 // A top-level window whose Load may unload itself.
-class Gate : public WindowOf<QWidget> {
+class Gate : public Vb::WindowOf<QWidget> {
 public:
     static constexpr char Name[] = "Gate";
     const char *name() const override { return Name; }
     static inline bool unloadInLoad = false;
     void Load() override {
         if (unloadInLoad) {
-            LoadWindow<TestFrame>();
-            LoadWindow<PlainChild>();
-            UnloadWindow<Gate>();
+            Vb::LoadWindow<TestFrame>();
+            Vb::LoadWindow<PlainChild>();
+            Vb::UnloadWindow<Gate>();
         }
     }
 };
 
 // Children captioned by their names, for the frame's title bar: three that
 // open maximised and one that does not, as a dialog would.
-template <const char *ChildName, bool Maximised> class Captioned : public ChildWindow {
+template <const char *ChildName, bool Maximised> class Captioned : public Vb::ChildWindow {
 public:
     static constexpr const char *Name = ChildName;
     const char *name() const override { return Name; }
@@ -90,14 +90,14 @@ constexpr char FrontName[] = "Front";
 constexpr char DialogName[] = "Dialog";
 
 const std::map<QString, std::function<void()>> Loads = {
-    {"Back", [] { LoadWindow<Captioned<BackName, true>>(); }},
-    {"Middle", [] { LoadWindow<Captioned<MiddleName, true>>(); }},
-    {"Front", [] { LoadWindow<Captioned<FrontName, true>>(); }},
-    {"Dialog", [] { LoadWindow<Captioned<DialogName, false>>(); }},
+    {"Back", [] { Vb::LoadWindow<Captioned<BackName, true>>(); }},
+    {"Middle", [] { Vb::LoadWindow<Captioned<MiddleName, true>>(); }},
+    {"Front", [] { Vb::LoadWindow<Captioned<FrontName, true>>(); }},
+    {"Dialog", [] { Vb::LoadWindow<Captioned<DialogName, false>>(); }},
 };
 
-QString activeName(FrameWindow *frame) {
-    Window *child = frame->activeChild();
+QString activeName(Vb::FrameWindow *frame) {
+    Vb::Window *child = frame->activeChild();
     return child ? QString::fromLatin1(child->name()) : QString();
 }
 
@@ -146,10 +146,10 @@ private:
 };
 
 void tst_Runtime::loadingBuildsRunsLoadAndShowsTheChildActive() {
-    Runtime::get().dispatch([] {
-        auto *frame = LoadWindow<TestFrame>();
+    Vb::Runtime::get().dispatch([] {
+        auto *frame = Vb::LoadWindow<TestFrame>();
         QVERIFY(!frame->isVisible()); // the frame waits for its first child
-        auto *child = LoadWindow<PlainChild>();
+        auto *child = Vb::LoadWindow<PlainChild>();
         QCOMPARE(plainLoads, 1);
         QVERIFY(frame->isVisible());
         QCOMPARE(frame->activeChild(), child);
@@ -159,13 +159,13 @@ void tst_Runtime::loadingBuildsRunsLoadAndShowsTheChildActive() {
 }
 
 void tst_Runtime::loadingALoadedWindowDoesNothingAtAll() {
-    Runtime::get().dispatch([] {
-        auto *frame = LoadWindow<TestFrame>();
-        auto *plain = LoadWindow<PlainChild>();
-        auto *menu = LoadWindow<MenuChild>();
+    Vb::Runtime::get().dispatch([] {
+        auto *frame = Vb::LoadWindow<TestFrame>();
+        auto *plain = Vb::LoadWindow<PlainChild>();
+        auto *menu = Vb::LoadWindow<MenuChild>();
         QCOMPARE(frame->activeChild(), menu);
-        QCOMPARE(LoadWindow<PlainChild>(), plain);
-        QCOMPARE(LoadWindow<TestFrame>(), frame);
+        QCOMPARE(Vb::LoadWindow<PlainChild>(), plain);
+        QCOMPARE(Vb::LoadWindow<TestFrame>(), frame);
         QCOMPARE(plainLoads, 1);
         QCOMPARE(framesLoaded, 1);
         QCOMPARE(frame->activeChild(), menu); // not brought to the front
@@ -173,15 +173,15 @@ void tst_Runtime::loadingALoadedWindowDoesNothingAtAll() {
 }
 
 void tst_Runtime::unloadingDiscardsAndReloadingRebuilds() {
-    Runtime::get().dispatch([] {
-        LoadWindow<TestFrame>();
-        auto *first = LoadWindow<PlainChild>();
+    Vb::Runtime::get().dispatch([] {
+        Vb::LoadWindow<TestFrame>();
+        auto *first = Vb::LoadWindow<PlainChild>();
         first->setWindowTitle(QStringLiteral("changed"));
         QPointer<QWidget> old(first);
-        UnloadWindow<PlainChild>();
-        QCOMPARE(FindWindow<PlainChild>(), nullptr);
-        UnloadWindow<PlainChild>(); // not loaded: left alone
-        auto *second = LoadWindow<PlainChild>();
+        Vb::UnloadWindow<PlainChild>();
+        QCOMPARE(Vb::FindWindow<PlainChild>(), nullptr);
+        Vb::UnloadWindow<PlainChild>(); // not loaded: left alone
+        auto *second = Vb::LoadWindow<PlainChild>();
         QVERIFY(second->windowTitle().isEmpty());
         QCOMPARE(plainLoads, 2);
         QVERIFY(!old.isNull()); // still alive while the handler runs
@@ -191,10 +191,10 @@ void tst_Runtime::unloadingDiscardsAndReloadingRebuilds() {
 
 void tst_Runtime::aHandlerThatUnloadsItsOwnWindowRunsOn() {
     bool ranOn = false;
-    Runtime::get().dispatch([&] {
-        LoadWindow<TestFrame>();
-        auto *child = LoadWindow<MenuChild>();
-        UnloadWindow<MenuChild>();
+    Vb::Runtime::get().dispatch([&] {
+        Vb::LoadWindow<TestFrame>();
+        auto *child = Vb::LoadWindow<MenuChild>();
+        Vb::UnloadWindow<MenuChild>();
         child->a->setText(QStringLiteral("still here")); // its objects outlive the handler
         ranOn = true;
     });
@@ -204,71 +204,73 @@ void tst_Runtime::aHandlerThatUnloadsItsOwnWindowRunsOn() {
 
 void tst_Runtime::theProgramEndsWhenNoWindowIsLeft() {
     Gate::unloadInLoad = false;
-    Runtime::get().dispatch([] {
-        LoadWindow<Gate>();
-        UnloadWindow<Gate>();
-        QVERIFY(!Runtime::get().anyLoaded()); // but the handler still runs
+    Vb::Runtime::get().dispatch([] {
+        Vb::LoadWindow<Gate>();
+        Vb::UnloadWindow<Gate>();
+        QVERIFY(!Vb::Runtime::get().anyLoaded()); // but the handler still runs
     });
     QCOMPARE(fx.ends, QList<int>{0});
 
     // A gate that hands over to the frame in its own Load leaves the program
     // running.
-    Runtime::get().reset();
+    Vb::Runtime::get().reset();
     fx.ends.clear();
     Gate::unloadInLoad = true;
-    Runtime::get().dispatch([] { LoadWindow<Gate>(); });
+    Vb::Runtime::get().dispatch([] { Vb::LoadWindow<Gate>(); });
     QVERIFY(fx.ends.isEmpty());
-    QVERIFY(FindWindow<TestFrame>() != nullptr);
-    QCOMPARE(FindWindow<Gate>(), nullptr);
+    QVERIFY(Vb::FindWindow<TestFrame>() != nullptr);
+    QCOMPARE(Vb::FindWindow<Gate>(), nullptr);
 }
 
 void tst_Runtime::endProgramStopsTheHandlerWithStatusZero() {
     bool after = false;
-    Runtime::get().dispatch([&] {
-        LoadWindow<TestFrame>();
-        LoadWindow<PlainChild>();
-        EndProgram();
+    Vb::Runtime::get().dispatch([&] {
+        Vb::LoadWindow<TestFrame>();
+        Vb::LoadWindow<PlainChild>();
+        Vb::EndProgram();
         after = true;
     });
     QVERIFY(!after);
     QCOMPARE(fx.ends, QList<int>{0});
-    QVERIFY(Runtime::get().ended());
+    QVERIFY(Vb::Runtime::get().ended());
     QVERIFY(fx.notices.isEmpty());
-    QVERIFY(!FindWindow<TestFrame>()->isVisible());
+    QVERIFY(!Vb::FindWindow<TestFrame>()->isVisible());
 }
 
 void tst_Runtime::anUntrappedFailureShowsItsNoticeAndEndsWithNonZeroStatus() {
     int done = 0;
-    Runtime::get().dispatch([&] {
-        LoadWindow<TestFrame>();
+    Vb::Runtime::get().dispatch([&] {
+        Vb::LoadWindow<TestFrame>();
         ++done;
-        throw RunTimeError(QStringLiteral("Cannot load the picture"), QStringLiteral("/x/y.bmp"),
-                           QStringLiteral("File not found"));
+        throw Vb::RunTimeError(QStringLiteral("Cannot load the picture"),
+                               QStringLiteral("/x/y.bmp"), QStringLiteral("File not found"));
     });
     QCOMPARE(done, 1); // what was done before stays done
     QCOMPARE(fx.ends, QList<int>{1});
     QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
     for (const char *part : {"Cannot load the picture", "/x/y.bmp", "File not found"})
         QVERIFY2(fx.notices[0].text.contains(QLatin1String(part)), part);
 }
 
 void tst_Runtime::nothingRunsAfterTheEnd() {
-    Runtime::get().dispatch([] { EndProgram(); });
+    Vb::Runtime::get().dispatch([] { Vb::EndProgram(); });
     bool ran = false;
-    Runtime::get().dispatch([&] { ran = true; });
+    Vb::Runtime::get().dispatch([&] { ran = true; });
     QVERIFY(!ran);
     QCOMPARE(fx.ends, QList<int>{0});
 
     // A handler that waits for events is unwound too when one run meanwhile ends
     // the program.
-    Runtime::get().reset();
+    Vb::Runtime::get().reset();
     fx.ends.clear();
     bool afterWait = false;
-    Runtime::get().outside.yieldToEvents = [] { Runtime::get().dispatch([] { EndProgram(); }); };
-    Runtime::get().dispatch([&] {
-        LoadWindow<TestFrame>();
-        YieldToEvents();
+    Vb::Runtime::get().outside.yieldToEvents = [] {
+        Vb::Runtime::get().dispatch([] { Vb::EndProgram(); });
+    };
+    Vb::Runtime::get().dispatch([&] {
+        Vb::LoadWindow<TestFrame>();
+        Vb::yieldToEvents();
         afterWait = true;
     });
     QVERIFY(!afterWait);
@@ -276,17 +278,17 @@ void tst_Runtime::nothingRunsAfterTheEnd() {
 }
 
 void tst_Runtime::theActiveChildsMenuReplacesTheFramesOwn() {
-    Runtime::get().dispatch([] {
-        auto *frame = LoadWindow<TestFrame>();
+    Vb::Runtime::get().dispatch([] {
+        auto *frame = Vb::LoadWindow<TestFrame>();
         QMenuBar *bar = frame->menuBar();
-        LoadWindow<PlainChild>();
+        Vb::LoadWindow<PlainChild>();
         QCOMPARE(menuTexts(bar), QStringList{"Own"});
-        LoadWindow<MenuChild>();
+        Vb::LoadWindow<MenuChild>();
         QCOMPARE(menuTexts(bar), (QStringList{"Directions", "Exit"}));
-        UnloadWindow<MenuChild>();
-        QCOMPARE(frame->activeChild(), FindWindow<PlainChild>());
+        Vb::UnloadWindow<MenuChild>();
+        QCOMPARE(frame->activeChild(), Vb::FindWindow<PlainChild>());
         QCOMPARE(menuTexts(bar), QStringList{"Own"});
-        UnloadWindow<PlainChild>();
+        Vb::UnloadWindow<PlainChild>();
         QCOMPARE(menuTexts(bar), QStringList{"Own"});
     });
 }
@@ -320,12 +322,12 @@ void tst_Runtime::unloadingAChildActivatesTheOneNextBehindIt() {
     QFETCH(QString, active);
     QFETCH(QString, title);
     TestFrame *frame = nullptr;
-    Runtime::get().dispatch([&] {
-        frame = LoadWindow<TestFrame>();
+    Vb::Runtime::get().dispatch([&] {
+        frame = Vb::LoadWindow<TestFrame>();
         frame->setCaption(QStringLiteral("Frame"));
         for (const QString &name : loaded)
             Loads.at(name)();
-        Runtime::get().unload(Runtime::get().find(unloaded.toStdString()));
+        Vb::Runtime::get().unload(Vb::Runtime::get().find(unloaded.toStdString()));
     });
     QVERIFY(fx.ends.isEmpty());
     QCOMPARE(activeName(frame), active);
@@ -345,24 +347,24 @@ void tst_Runtime::unloadingAChildActivatesTheOneNextBehindIt() {
 
 void tst_Runtime::closingTheFrameUnloadsEverything() {
     TestFrame *frame = nullptr;
-    Runtime::get().dispatch([&] {
-        frame = LoadWindow<TestFrame>();
-        LoadWindow<PlainChild>();
-        LoadWindow<MenuChild>();
+    Vb::Runtime::get().dispatch([&] {
+        frame = Vb::LoadWindow<TestFrame>();
+        Vb::LoadWindow<PlainChild>();
+        Vb::LoadWindow<MenuChild>();
     });
     QVERIFY(frame->close() == false); // the run time handles the close box
-    QVERIFY(!Runtime::get().anyLoaded());
+    QVERIFY(!Vb::Runtime::get().anyLoaded());
     QCOMPARE(fx.ends, QList<int>{0});
     QVERIFY(fx.notices.isEmpty());
 }
 
 void tst_Runtime::noticesCarryAppTitle() {
-    SetAppTitle(QStringLiteral("Torvel"));
-    ShowNotice(QStringLiteral("Next Player"));
+    Vb::SetAppTitle(QStringLiteral("Torvel"));
+    Vb::ShowNotice(QStringLiteral("Next Player"));
     QCOMPARE(fx.notices.size(), 1);
     QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
     QCOMPARE(fx.notices[0].text, QStringLiteral("Next Player"));
-    QCOMPARE(fx.notices[0].kind, NoticeKind::Notice);
+    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Notice);
 }
 
 namespace {
@@ -446,15 +448,15 @@ void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
     QFETCH(QString, title);
     QFETCH(int, icon);
     QFETCH(QString, text);
-    Runtime::get().outside.notice = Outside::real().notice;
-    SetAppTitle(title);
+    Vb::Runtime::get().outside.notice = Vb::Outside::real().notice;
+    Vb::SetAppTitle(title);
     QObject context;
     ShownBox shown;
     answerNextBox(&context, &shown);
     if (error) // returns once the box is dismissed
-        ShowErrorNotice(text);
+        Vb::ShowErrorNotice(text);
     else
-        ShowNotice(text);
+        Vb::ShowNotice(text);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(shown.seen);
     QVERIFY(shown.messageBox);
@@ -485,32 +487,32 @@ void tst_Runtime::colours_data() {
 void tst_Runtime::colours() {
     QFETCH(quint32, value);
     QFETCH(QColor, colour);
-    QCOMPARE(VbColor(value), colour);
+    QCOMPARE(Vb::color(value), colour);
 }
 
 void tst_Runtime::versionNumbersAreWrittenAtTheirNaturalWidth() {
-    QCOMPARE(VersionText(), QStringLiteral("Version 2.0.0"));
-    QCOMPARE(VersionText(2, 12, 0), QStringLiteral("Version 2.12.0"));
-    QCOMPARE(VersionText(10, 0, 305), QStringLiteral("Version 10.0.305"));
+    QCOMPARE(Vb::VersionText(), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(Vb::VersionText(2, 12, 0), QStringLiteral("Version 2.12.0"));
+    QCOMPARE(Vb::VersionText(10, 0, 305), QStringLiteral("Version 10.0.305"));
 }
 
 void tst_Runtime::wholePartAndRandomNumbersStayInRange() {
-    QCOMPARE(Int(2.999), 2);
-    QCOMPARE(Int(-0.5), -1);
-    QCOMPARE(Int(1.0), 1);
-    Randomize(7);
+    QCOMPARE(Vb::wholePart(2.999), 2);
+    QCOMPARE(Vb::wholePart(-0.5), -1);
+    QCOMPARE(Vb::wholePart(1.0), 1);
+    Vb::randomize(7);
     double low = 1, high = 0;
     for (int i = 0; i < 100000; ++i) {
-        const double r = Rnd();
+        const double r = Vb::rnd();
         QVERIFY(r >= 0.0 && r < 1.0);
         low = std::min(low, r);
         high = std::max(high, r);
     }
     QVERIFY(low < 0.001 && high > 0.999);
-    Randomize(7);
-    const double first = Rnd();
-    Randomize(7);
-    QCOMPARE(Rnd(), first);
+    Vb::randomize(7);
+    const double first = Vb::rnd();
+    Vb::randomize(7);
+    QCOMPARE(Vb::rnd(), first);
 }
 
 QTEST_MAIN(tst_Runtime)

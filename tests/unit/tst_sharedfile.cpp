@@ -1,7 +1,7 @@
-#include "AnsiText.h"
-#include "Failure.h"
-#include "NotAFile.h"
-#include "SharedFile.h"
+#include "runtime/AnsiText.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/SharedFile.h"
+#include "tests/support/NotAFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -78,10 +78,10 @@ void tst_SharedFile::firstItemFollowsTheItemRules_data() {
 void tst_SharedFile::firstItemFollowsTheItemRules() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, item);
-    SharedFile file;
-    file.OpenForReading(fileWith(bytes));
-    QCOMPARE(file.ReadItem(), item);
-    file.Close();
+    Vb::SharedFile file;
+    file.openForReading(fileWith(bytes));
+    QCOMPARE(file.readItem(), item);
+    file.close();
 }
 
 void tst_SharedFile::aFileWithNoItemIsAReadFailure_data() {
@@ -93,12 +93,12 @@ void tst_SharedFile::aFileWithNoItemIsAReadFailure_data() {
 void tst_SharedFile::aFileWithNoItemIsAReadFailure() {
     QFETCH(QByteArray, bytes);
     const QString path = fileWith(bytes);
-    SharedFile file;
-    file.OpenForReading(path);
+    Vb::SharedFile file;
+    file.openForReading(path);
     try {
-        file.ReadItem();
+        file.readItem();
         QFAIL("reading an item from a file without one must fail");
-    } catch (const RunTimeError &error) {
+    } catch (const Vb::RunTimeError &error) {
         QCOMPARE(error.path(), path);
         QVERIFY(!error.reason().isEmpty());
     }
@@ -123,11 +123,11 @@ void tst_SharedFile::linesEndAtCrOrCrLfAndKeepLoneLf_data() {
 void tst_SharedFile::linesEndAtCrOrCrLfAndKeepLoneLf() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    SharedFile file;
-    file.OpenForReading(fileWith(bytes));
+    Vb::SharedFile file;
+    file.openForReading(fileWith(bytes));
     QStringList read;
-    while (!file.AtEnd())
-        read << file.ReadLine();
+    while (!file.atEnd())
+        read << file.readLine();
     QCOMPARE(read, lines);
 }
 
@@ -152,13 +152,13 @@ void tst_SharedFile::textIsReadInTheWindows1252CodePage_data() {
 void tst_SharedFile::textIsReadInTheWindows1252CodePage() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    SharedFile file;
-    file.OpenForReading(fileWith(bytes + "\r\n" + bytes));
-    QCOMPARE(file.ReadItem(), text);
-    file.OpenForReading(fileWith(bytes + "\r\n" + bytes));
-    QCOMPARE(file.ReadLine(), text);
-    QCOMPARE(file.ReadLine(), text);
-    QVERIFY(file.AtEnd());
+    Vb::SharedFile file;
+    file.openForReading(fileWith(bytes + "\r\n" + bytes));
+    QCOMPARE(file.readItem(), text);
+    file.openForReading(fileWith(bytes + "\r\n" + bytes));
+    QCOMPARE(file.readLine(), text);
+    QCOMPARE(file.readLine(), text);
+    QVERIFY(file.atEnd());
 }
 
 void tst_SharedFile::anyBytesAtAllAreReadWithoutHarm() {
@@ -171,11 +171,11 @@ void tst_SharedFile::anyBytesAtAllAreReadWithoutHarm() {
         bytes.append(static_cast<char>(state >> 24));
     }
     bytes.append(QByteArray(200000, 'x'));
-    SharedFile file;
-    file.OpenForReading(fileWith(bytes));
+    Vb::SharedFile file;
+    file.openForReading(fileWith(bytes));
     QByteArray joined;
-    while (!file.AtEnd())
-        joined += ToAnsi(file.ReadLine()) + "\r\n";
+    while (!file.atEnd())
+        joined += Vb::toAnsi(file.readLine()) + "\r\n";
     // What comes back, each byte as read and written again, is the file with
     // every line end made CR LF.
     QByteArray expected = bytes;
@@ -187,15 +187,15 @@ void tst_SharedFile::anyBytesAtAllAreReadWithoutHarm() {
 
 void tst_SharedFile::writingReplacesTheFileOnlyWhenClosed() {
     const QString path = fileWith("a much longer text than the new one\r\n");
-    SharedFile file;
-    file.OpenForWriting(path);
-    file.WriteItem(QStringLiteral("yes"));
+    Vb::SharedFile file;
+    file.openForWriting(path);
+    file.writeItem(QStringLiteral("yes"));
     {
         QFile before(path);
         QVERIFY(before.open(QIODevice::ReadOnly));
         QCOMPARE(before.readAll(), QByteArray("a much longer text than the new one\r\n"));
     }
-    file.Close();
+    file.close();
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), QByteArray("yes\r\n"));
@@ -204,11 +204,11 @@ void tst_SharedFile::writingReplacesTheFileOnlyWhenClosed() {
 
 void tst_SharedFile::aMissingFileFailsToOpenAndNamesTheFile() {
     const QString path = dir_.filePath(QStringLiteral("missing.dat"));
-    SharedFile file;
+    Vb::SharedFile file;
     try {
-        file.OpenForReading(path);
+        file.openForReading(path);
         QFAIL("opening a missing file must fail");
-    } catch (const RunTimeError &error) {
+    } catch (const Vb::RunTimeError &error) {
         QCOMPARE(error.path(), path);
         QVERIFY(error.notice().contains(path));
         QVERIFY(!error.reason().isEmpty());
@@ -238,11 +238,11 @@ void tst_SharedFile::onlyARegularFileIsReadAndTheFailureNamesItsKind() {
     const QString path = dir.filePath(QStringLiteral("agree.dat"));
     const NotAFile thing(kind, path);
     QVERIFY(thing.placed());
-    SharedFile file;
+    Vb::SharedFile file;
     try {
-        file.OpenForReading(path);
+        file.openForReading(path);
         QFAIL("only a regular file may be read");
-    } catch (const RunTimeError &error) {
+    } catch (const Vb::RunTimeError &error) {
         QCOMPARE(error.path(), path);
         QVERIFY2(error.reason().contains(named), qPrintable(error.reason()));
     }
@@ -253,9 +253,9 @@ void tst_SharedFile::aLinkToARegularFileIsRead() {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("agree.dat"));
     QVERIFY(QFile::link(fileWith("no\r\n"), path));
-    SharedFile file;
-    file.OpenForReading(path);
-    QCOMPARE(file.ReadItem(), QStringLiteral("no"));
+    Vb::SharedFile file;
+    file.openForReading(path);
+    QCOMPARE(file.readItem(), QStringLiteral("no"));
 }
 
 void tst_SharedFile::writingReplacesNothingThatIsNotAFile_data() {
@@ -270,13 +270,13 @@ void tst_SharedFile::writingReplacesNothingThatIsNotAFile() {
     const QString path = dir.filePath(QStringLiteral("agree.dat"));
     const NotAFile thing(kind, path);
     QVERIFY(thing.placed());
-    SharedFile file;
+    Vb::SharedFile file;
     try {
-        file.OpenForWriting(path);
-        file.WriteItem(QStringLiteral("yes"));
-        file.Close();
+        file.openForWriting(path);
+        file.writeItem(QStringLiteral("yes"));
+        file.close();
         QFAIL("writing must not replace a named pipe");
-    } catch (const RunTimeError &error) {
+    } catch (const Vb::RunTimeError &error) {
         QCOMPARE(error.path(), path);
         QVERIFY2(error.reason().contains(QLatin1String("named pipe")), qPrintable(error.reason()));
     }
@@ -288,8 +288,8 @@ void tst_SharedFile::writeProtectedFileOrFolderRefusesWritingAndStaysWhole() {
         QSKIP("root writes through permissions; the unprivileged run covers this");
     const QString path = fileWith("no\r\n");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    SharedFile file;
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, file.OpenForWriting(path));
+    Vb::SharedFile file;
+    QVERIFY_THROWS_EXCEPTION(Vb::RunTimeError, file.openForWriting(path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     QTemporaryDir locked;
@@ -299,10 +299,10 @@ void tst_SharedFile::writeProtectedFileOrFolderRefusesWritingAndStaysWhole() {
     seed.write("no\r\n");
     seed.close();
     QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, {
-        file.OpenForWriting(inLocked);
-        file.WriteItem(QStringLiteral("yes"));
-        file.Close();
+    QVERIFY_THROWS_EXCEPTION(Vb::RunTimeError, {
+        file.openForWriting(inLocked);
+        file.writeItem(QStringLiteral("yes"));
+        file.close();
     });
     QFile::setPermissions(locked.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -312,10 +312,10 @@ void tst_SharedFile::writeProtectedFileOrFolderRefusesWritingAndStaysWhole() {
 
 void tst_SharedFile::abandoningAWriteLeavesTheOldFile() {
     const QString path = fileWith("no\r\n");
-    SharedFile file;
-    file.OpenForWriting(path);
-    file.WriteItem(QStringLiteral("yes"));
-    file.Abandon();
+    Vb::SharedFile file;
+    file.openForWriting(path);
+    file.writeItem(QStringLiteral("yes"));
+    file.abandon();
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), QByteArray("no\r\n"));

@@ -1,10 +1,11 @@
-#include "BoxFont.h"
-#include "Controls.h"
-#include "Form1.h"
-#include "MDIForm1.h"
-#include "RuntimeFixture.h"
-#include "StartUp.h"
-#include "frmWelcome.h"
+#include "app/MDIForm1.h"
+#include "app/StartUp.h"
+#include "app/frmWelcome.h"
+#include "board/Form1.h"
+#include "runtime/Controls.h"
+#include "runtime/Label.h"
+#include "tests/support/BoxFont.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -78,7 +79,7 @@ void tst_Fonts::aDesignedFamilyThatIsInstalledIsTheOneDrawn() {
     QFETCH(int, pixels);
     QVERIFY(install(family));
     const QFont font =
-        MakeFont({.family = family, .points = points, .bold = bold, .italic = italic});
+        Vb::makeFont({.family = family, .points = points, .bold = bold, .italic = italic});
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(QFontInfo(font).family(), family);
     // The glyphs come from the installed face: each of its characters is an em wide.
@@ -89,14 +90,14 @@ void tst_Fonts::theWindowsDrawInTheDesignedFamilies() {
     QVERIFY(install(SansSerif));
     QVERIFY(install(TimesNewRoman));
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    auto *frame = FindWindow<MDIForm1>();
+    startUp();
+    auto *frame = Vb::FindWindow<MDIForm1>();
     QVERIFY(frame);
-    auto *welcome = FindWindow<frmWelcome>();
+    auto *welcome = Vb::FindWindow<frmWelcome>();
     QVERIFY(welcome);
     QCOMPARE(QFontInfo(welcome->Label3->font()).family(), TimesNewRoman);
     frame->xstart->trigger();
-    auto *board = FindWindow<Form1>();
+    auto *board = Vb::FindWindow<Form1>();
     QVERIFY(board);
     QCOMPARE(QFontInfo(board->Label4->font()).family(), SansSerif);
     QCOMPARE(QFontInfo(board->Command1->font()).family(), SansSerif);
@@ -115,11 +116,11 @@ void tst_Fonts::aMissingFamilyIsDrawnInTheFaceWithItsMetrics() {
     if (QFontDatabase::families().contains(family))
         QSKIP("the family is installed on this machine");
     QVERIFY2(QFontDatabase::families().contains(face), qPrintable(face + " is not installed"));
-    const QFont font = MakeFont({.family = family});
+    const QFont font = Vb::makeFont({.family = family});
     QCOMPARE(font.family(), family);
     QCOMPARE(QFontInfo(font).family(), face);
     QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Hx")),
-             QFontMetrics(MakeFont({.family = face})).horizontalAdvance(QStringLiteral("Hx")));
+             QFontMetrics(Vb::makeFont({.family = face})).horizontalAdvance(QStringLiteral("Hx")));
 }
 
 QTEST_MAIN(tst_Fonts)

@@ -1,14 +1,17 @@
-#include "Controls.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "MDIForm1.h"
-#include "Module1.h"
-#include "NotAFile.h"
-#include "RuntimeFixture.h"
-#include "StartUp.h"
-#include "frmAbout.h"
-#include "frmAgree.h"
-#include "frmWelcome.h"
+#include "app/MDIForm1.h"
+#include "app/StartUp.h"
+#include "app/frmAgree.h"
+#include "app/frmWelcome.h"
+#include "board/Form1.h"
+#include "board/Module1.h"
+#include "info/Form2.h"
+#include "info/frmAbout.h"
+#include "runtime/Controls.h"
+#include "runtime/Label.h"
+#include "runtime/PictureBox.h"
+#include "runtime/TextBox.h"
+#include "tests/support/NotAFile.h"
+#include "tests/support/RuntimeFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,8 +62,8 @@ private:
 };
 
 frmAgree *tst_StartUp::startAtTheGate() {
-    RunStartUp();
-    auto *gate = FindWindow<frmAgree>();
+    startUp();
+    auto *gate = Vb::FindWindow<frmAgree>();
     if (!gate)
         qWarning("the gate did not stay loaded");
     return gate;
@@ -84,19 +87,19 @@ void tst_StartUp::theFirstItemDecidesWhetherTheGateShows() {
     QFETCH(QByteArray, agree);
     QFETCH(bool, gateShows);
     fx.writeFile(QStringLiteral("agree.dat"), agree);
-    RunStartUp();
+    startUp();
     QVERIFY(fx.ends.isEmpty());
     QVERIFY(fx.notices.isEmpty());
-    auto *gate = FindWindow<frmAgree>();
+    auto *gate = Vb::FindWindow<frmAgree>();
     QCOMPARE(gate != nullptr, gateShows);
-    QCOMPARE(FindWindow<MDIForm1>() != nullptr, !gateShows);
+    QCOMPARE(Vb::FindWindow<MDIForm1>() != nullptr, !gateShows);
     if (gate) {
         QVERIFY(gate->isVisible());
         QVERIFY(gate->isMaximized());
         QVERIFY(!gate->Option1->isChecked());
         QVERIFY(!gate->Option2->isChecked());
     } else {
-        QVERIFY(FindWindow<MDIForm1>()->isVisible());
+        QVERIFY(Vb::FindWindow<MDIForm1>()->isVisible());
     }
     QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), agree); // reading changes nothing
 }
@@ -180,15 +183,15 @@ void tst_StartUp::acceptingWritesExactlyYesAndLineEndAndOpensTheFrame() {
     QVERIFY(fx.ends.isEmpty());
     QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
     QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden), filesBefore);
-    QCOMPARE(FindWindow<frmAgree>(), nullptr);
-    QVERIFY(FindWindow<MDIForm1>() != nullptr);
-    QVERIFY(FindWindow<frmWelcome>() != nullptr);
+    QCOMPARE(Vb::FindWindow<frmAgree>(), nullptr);
+    QVERIFY(Vb::FindWindow<MDIForm1>() != nullptr);
+    QVERIFY(Vb::FindWindow<frmWelcome>() != nullptr);
 
     // The next start goes straight to the frame.
-    Runtime::get().reset();
-    RunStartUp();
-    QCOMPARE(FindWindow<frmAgree>(), nullptr);
-    QVERIFY(FindWindow<MDIForm1>() != nullptr);
+    Vb::Runtime::get().reset();
+    startUp();
+    QCOMPARE(Vb::FindWindow<frmAgree>(), nullptr);
+    QVERIFY(Vb::FindWindow<MDIForm1>() != nullptr);
 }
 
 void tst_StartUp::nextWithoutAcceptingEndsAndWritesNothing_data() {
@@ -207,7 +210,7 @@ void tst_StartUp::nextWithoutAcceptingEndsAndWritesNothing() {
     QCOMPARE(fx.ends, QList<int>{0});
     QVERIFY(fx.notices.isEmpty());
     QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
-    QCOMPARE(FindWindow<MDIForm1>(), nullptr);
+    QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
 }
 
 void tst_StartUp::cancelAndTheCloseBoxEndAndWriteNothing_data() {
@@ -248,13 +251,13 @@ void tst_StartUp::unreadableFilesEndWithANoticeNamingThem() {
     if (!removed.isEmpty())
         QVERIFY(QFile::remove(fx.path(removed)));
     const QStringList before = QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden);
-    RunStartUp();
+    startUp();
     QCOMPARE(fx.ends, QList<int>{1});
     QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
     QVERIFY2(fx.notices[0].text.contains(fx.path(named)), qPrintable(fx.notices[0].text));
-    QVERIFY(!Runtime::get().anyLoaded() || !FindWindow<frmAgree>() ||
-            !FindWindow<frmAgree>()->isVisible());
+    QVERIFY(!Vb::Runtime::get().anyLoaded() || !Vb::FindWindow<frmAgree>() ||
+            !Vb::FindWindow<frmAgree>()->isVisible());
     QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden), before);
     if (removed != QLatin1String("agree.dat"))
         QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), agree);
@@ -282,14 +285,14 @@ void tst_StartUp::aDataFileThatIsNotAFileEndsWithANoticeNamingItsKind() {
     const NotAFile thing(kind, fx.path(file));
     QVERIFY(thing.placed());
     const QStringList before = QDir(fx.path(".")).entryList(QDir::AllEntries | QDir::Hidden);
-    RunStartUp();
+    startUp();
     QCOMPARE(fx.ends, QList<int>{1});
     QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, NoticeKind::Error);
+    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
     QVERIFY2(fx.notices[0].text.contains(fx.path(file)), qPrintable(fx.notices[0].text));
     QVERIFY2(fx.notices[0].text.contains(named), qPrintable(fx.notices[0].text));
-    QVERIFY(!FindWindow<frmAgree>() || !FindWindow<frmAgree>()->isVisible());
-    QCOMPARE(FindWindow<MDIForm1>(), nullptr);
+    QVERIFY(!Vb::FindWindow<frmAgree>() || !Vb::FindWindow<frmAgree>()->isVisible());
+    QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
     QCOMPARE(QDir(fx.path(".")).entryList(QDir::AllEntries | QDir::Hidden), before);
     if (file != QLatin1String("agree.dat"))
         QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
@@ -306,7 +309,7 @@ void tst_StartUp::anAgreementStateThatCannotBeWrittenStaysAsItWas() {
     QCOMPARE(fx.ends, QList<int>{1});
     QCOMPARE(fx.notices.size(), 1);
     QVERIFY(fx.notices[0].text.contains(fx.path("agree.dat")));
-    QCOMPARE(FindWindow<MDIForm1>(), nullptr);
+    QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
     QVERIFY(QFileInfo(fx.path("agree.dat")).isDir());
     QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden).filter("agree"),
              QStringList{});
@@ -334,17 +337,17 @@ void tst_StartUp::aWriteProtectedAgreementStateStaysAsItWas() {
     QCOMPARE(fx.notices.size(), 1);
     QVERIFY(fx.notices[0].text.contains(fx.path("agree.dat")));
     QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
-    QCOMPARE(FindWindow<MDIForm1>(), nullptr);
+    QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
 }
 
 void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    auto *frame = FindWindow<MDIForm1>();
-    auto *welcome = FindWindow<frmWelcome>();
+    startUp();
+    auto *frame = Vb::FindWindow<MDIForm1>();
+    auto *welcome = Vb::FindWindow<frmWelcome>();
     QVERIFY(frame && welcome);
     QCOMPARE(Module1.WaitDuration, 20);
-    QCOMPARE(AppTitle(), QStringLiteral("Torvel"));
+    QCOMPARE(Vb::AppTitle(), QStringLiteral("Torvel"));
     // A maximised child adds its caption in brackets to the frame's title bar.
     QCOMPARE(frame->windowTitle(), QStringLiteral("Torvel - [Welcome]"));
     QVERIFY(frame->isVisible());
@@ -367,8 +370,8 @@ void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {
 
 void tst_StartUp::theFramesMenuHasFourPlainEntries() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    auto *frame = FindWindow<MDIForm1>();
+    startUp();
+    auto *frame = Vb::FindWindow<MDIForm1>();
     QVERIFY(frame);
     QStringList texts, names;
     for (QAction *action : frame->menuBar()->actions()) {
@@ -384,8 +387,8 @@ void tst_StartUp::theFramesMenuHasFourPlainEntries() {
 
 void tst_StartUp::theRestoredFrameHasTheDesignedClientArea() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    auto *frame = FindWindow<MDIForm1>();
+    startUp();
+    auto *frame = Vb::FindWindow<MDIForm1>();
     QVERIFY(frame);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     frame->showNormal();
@@ -407,16 +410,16 @@ void give(MDIForm1 *frame, const QString &command) {
     else if (command == QLatin1String("About"))
         frame->xabout->trigger();
     else if (command == QLatin1String("Directions"))
-        FindWindow<Form1>()->xdirect->trigger();
+        Vb::FindWindow<Form1>()->xdirect->trigger();
     else if (command == QLatin1String("board Exit"))
-        FindWindow<Form1>()->xexit->trigger();
+        Vb::FindWindow<Form1>()->xexit->trigger();
     else if (command == QLatin1String("rules Exit"))
-        FindWindow<Form2>()->xexit->trigger();
+        Vb::FindWindow<Form2>()->xexit->trigger();
     else if (command == QLatin1String("OK"))
-        QTest::mouseClick(FindWindow<frmAbout>()->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(Vb::FindWindow<frmAbout>()->cmdOK, Qt::LeftButton);
     else if (command == QLatin1String("Ctrl+Tab"))
         frame->childArea()->setActiveSubWindow(
-            qobject_cast<QMdiSubWindow *>(FindWindow<frmAbout>()->parentWidget()));
+            qobject_cast<QMdiSubWindow *>(Vb::FindWindow<frmAbout>()->parentWidget()));
     else
         QFAIL(qPrintable("no such command: " + command));
 }
@@ -425,7 +428,7 @@ void give(MDIForm1 *frame, const QString &command) {
 QStringList stackingOrder(MDIForm1 *frame) {
     QStringList names;
     for (QMdiSubWindow *sub : frame->childArea()->subWindowList(QMdiArea::StackingOrder))
-        names << QString::fromLatin1(dynamic_cast<Window *>(sub->widget())->name());
+        names << QString::fromLatin1(dynamic_cast<Vb::Window *>(sub->widget())->name());
     return names;
 }
 
@@ -482,8 +485,8 @@ void tst_StartUp::leavingAWindowBringsBackTheOneBehindIt() {
     QFETCH(QStringList, menu);
     QFETCH(QString, title);
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    auto *frame = FindWindow<MDIForm1>();
+    startUp();
+    auto *frame = Vb::FindWindow<MDIForm1>();
     QVERIFY(frame);
     for (const QString &command : commands)
         give(frame, command);
@@ -495,7 +498,7 @@ void tst_StartUp::leavingAWindowBringsBackTheOneBehindIt() {
             QCoreApplication::processEvents();
         }
         QCOMPARE(stackingOrder(frame), stack);
-        Window *front = frame->activeChild();
+        Vb::Window *front = frame->activeChild();
         QVERIFY(front);
         QCOMPARE(QString::fromLatin1(front->name()), stack.last());
         QVERIFY(front->widget()->isVisible());
@@ -507,8 +510,8 @@ void tst_StartUp::leavingAWindowBringsBackTheOneBehindIt() {
 
 void tst_StartUp::exitOnTheFrameEndsAtOnce() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    FindWindow<MDIForm1>()->xexit->trigger();
+    startUp();
+    Vb::FindWindow<MDIForm1>()->xexit->trigger();
     QCOMPARE(fx.ends, QList<int>{0});
     QVERIFY(fx.notices.isEmpty());
     QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
@@ -516,11 +519,11 @@ void tst_StartUp::exitOnTheFrameEndsAtOnce() {
 
 void tst_StartUp::closingTheFrameEndsTheProgram() {
     fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    RunStartUp();
-    FindWindow<MDIForm1>()->close();
+    startUp();
+    Vb::FindWindow<MDIForm1>()->close();
     QCOMPARE(fx.ends, QList<int>{0});
     QVERIFY(fx.notices.isEmpty());
-    QVERIFY(!Runtime::get().anyLoaded());
+    QVERIFY(!Vb::Runtime::get().anyLoaded());
 }
 
 QTEST_MAIN(tst_StartUp)

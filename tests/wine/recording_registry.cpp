@@ -1,4 +1,4 @@
-#include "recording_registry.h"
+#include "tests/wine/recording_registry.h"
 
 long RecordingRegistry::OpenKey(RegKey root, const char *subKey, std::uint32_t options,
                                 std::uint32_t access, RegKey *result) {

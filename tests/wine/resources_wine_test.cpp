@@ -1,7 +1,7 @@
 // The program's resource script as windres compiles it, linked into this program: the
 // shell finds the frame's icon in the program file, and the version block reads the
 // project's version. Run as resources_wine_test.exe ICOFILE MAJOR.MINOR.PATCH.
-#include "case_runner.h"
+#include "tests/wine/case_runner.h"
 
 #include <windows.h>
 

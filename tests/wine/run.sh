@@ -54,7 +54,7 @@ trap cleanup EXIT
 "$wine" wineboot --init >"$tmp/wineboot.log" 2>&1 &
 boot=$!
 
-flags=(-std=c++20 -O1 -Wall -Wextra -static -I"$repo/info/sysinfo" -I"$repo/tests/sysinfo")
+flags=(-std=c++20 -O1 -Wall -Wextra -static -I"$repo")
 "$cxx" "${flags[@]}" -o "$tmp/sysinfo_wine_test.exe" \
     "$repo"/info/sysinfo/{get_key_value,start_sysinfo,windows_registry,windows_host}.cpp \
     "$repo/info/sysinfo/system_sysinfo_windows.cpp" \

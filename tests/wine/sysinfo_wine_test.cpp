@@ -1,13 +1,13 @@
 // The launcher on Windows against the real registry, file system and program start. The
 // registry values and files it reads are laid out by run.sh beside it.
-#include "case_runner.h"
-#include "get_key_value.h"
-#include "recording_registry.h"
-#include "start_sysinfo.h"
-#include "subtree_registry.h"
-#include "system_sysinfo.h"
-#include "windows_host.h"
-#include "windows_registry.h"
+#include "tests/wine/case_runner.h"
+#include "info/sysinfo/get_key_value.h"
+#include "tests/wine/recording_registry.h"
+#include "info/sysinfo/start_sysinfo.h"
+#include "tests/wine/subtree_registry.h"
+#include "info/sysinfo/system_sysinfo.h"
+#include "info/sysinfo/windows_host.h"
+#include "info/sysinfo/windows_registry.h"
 
 #include <windows.h>
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace Vb {
+
 // A failure that no handler traps. The run time shows an error notice naming
 // the operation, the file concerned and the system's reason, then ends the
 // program with a non-zero status.
@@ -10,7 +12,6 @@ class RunTimeError : public std::runtime_error {
 public:
     RunTimeError(QString operation, QString path, QString reason);
 
-    const QString &operation() const { return operation_; }
     const QString &path() const { return path_; }
     const QString &reason() const { return reason_; }
 
@@ -26,3 +27,5 @@ private:
 // Thrown by EndProgram to unwind the running handler; the dispatch point
 // catches it and ends the program with status 0.
 struct ProgramEnd {};
+
+} // namespace Vb

@@ -1,4 +1,6 @@
-#include "Failure.h"
+#include "runtime/RunTimeError.h"
+
+namespace Vb {
 
 RunTimeError::RunTimeError(QString operation, QString path, QString reason)
     : std::runtime_error((operation + QStringLiteral(": ") + path).toStdString()),
@@ -12,3 +14,5 @@ QString RunTimeError::notice() const {
         text += QStringLiteral("\nReason: ") + reason_;
     return text;
 }
+
+} // namespace Vb
