@@ -197,6 +197,8 @@ SCENARIOS = {
 def main():
     executable, shipped, *names = sys.argv[1:]
     names = names or list(SCENARIOS)
+    if "faults" in names:
+        faults.enter_private_mounts()
     passed = failed = 0
     display = Display()
     try:

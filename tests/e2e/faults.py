@@ -6,6 +6,7 @@ import contextlib
 import os
 import stat
 import subprocess
+import sys
 
 from board import RESET, at, board_origin
 from desktop import Skip, check
@@ -51,6 +52,22 @@ def dismiss_notice_and_end(display, program, what):
     check(status > 0, f"{what}: ended with status {status} "
                       f"({'a signal' if status < 0 else 'success'}): {output}")
     check(not display.windows("^Torvel"), f"{what}: a window stayed or the frame showed")
+
+
+PRIVATE_MOUNTS = "TORVEL_E2E_PRIVATE_MOUNTS"
+
+
+def enter_private_mounts():
+    """Runs this test again in a mount namespace of its own, as root, so that
+    the mounts it makes are private to it and go with it, even when it is
+    killed. Call it first, before any thread or program starts."""
+    if os.geteuid() != 0 or os.environ.get(PRIVATE_MOUNTS):
+        return
+    if subprocess.run(["unshare", "--mount", "true"], capture_output=True).returncode != 0:
+        return  # no namespaces here: mounting fails too, and the cases skip
+    os.environ[PRIVATE_MOUNTS] = "1"
+    os.execvp("unshare", ["unshare", "--mount", "--propagation", "private",
+                          sys.executable, *sys.argv])
 
 
 @contextlib.contextmanager
