@@ -41,6 +41,8 @@ void MDIForm1::Load() {
     Module1.WaitDuration = 20;
     Vb::SetAppTitle(QStringLiteral("Torvel"));
     Vb::LoadWindow<frmWelcome>();
+    // The welcome screen's Load has shown the version already; the frame
+    // writes the same text once more, as it always has.
     if (auto *welcome = Vb::FindWindow<frmWelcome>())
         welcome->Label5->setCaption(Vb::VersionText());
 }

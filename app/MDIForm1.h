@@ -19,8 +19,8 @@ public:
     void xabout_Click();
     void xexit_Click();
 
-    QAction *xover;
-    QAction *xstart;
-    QAction *xabout;
-    QAction *xexit;
+    QAction *xover;  // "Game Rules": loads the rules window Form2
+    QAction *xstart; // "Start": loads the board Form1
+    QAction *xabout; // "About": loads the About box frmAbout
+    QAction *xexit;  // "Exit": ends the program
 };

@@ -33,6 +33,7 @@ frmAgree::frmAgree() {
     Text1 = Vb::addTextBox(this, "Text1",
                            {.at = {3120, 1680, 7095, 4695}, .back = Vb::Colors::CaptionText});
 
+    // Both captions have two blanks before "License", as they always had.
     Option1 =
         Vb::addOption(this, "Option1",
                       {QStringLiteral("I accept terms of the  License."), {5400, 6600, 2655, 255}});

@@ -22,15 +22,16 @@ public:
 
     frmAgree();
 
+    // Reads agree.dat: shows license.txt, or hands over to the frame at once.
     void Load() override;
     void Command1_Click();
     void Command2_Click();
 
-    Vb::Label *Label1;
-    Vb::Label *Label2;
-    Vb::TextBox *Text1;
-    QRadioButton *Option1;
-    QRadioButton *Option2;
-    QPushButton *Command1;
-    QPushButton *Command2;
+    Vb::Label *Label1;     // the heading "Software License Agreement"
+    Vb::Label *Label2;     // "You must read the License Agreement..." on white
+    Vb::TextBox *Text1;    // the agreement text from license.txt; edits go nowhere
+    QRadioButton *Option1; // "I accept...": the only way past "Next >"
+    QRadioButton *Option2; // "I do not accept..."
+    QPushButton *Command1; // "Next >": records the acceptance or ends the program
+    QPushButton *Command2; // "Cancel": ends the program
 };

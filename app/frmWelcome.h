@@ -17,9 +17,9 @@ public:
     frmWelcome();
     void Load() override;
 
-    Vb::Label *Label3;
-    Vb::PictureBox *Picture1;
-    Vb::Label *Label5;
-    Vb::Label *Label4;
-    Vb::Label *Label1;
+    Vb::Label *Label3;        // the title "Torvel"
+    Vb::PictureBox *Picture1; // the logo, drawn unscaled and cut off at the box
+    Vb::Label *Label5;        // VersionText; the frame writes it too
+    Vb::Label *Label4;        // the maker's copyright line
+    Vb::Label *Label1;        // the maker's name; below the designed height
 };

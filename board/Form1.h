@@ -39,21 +39,21 @@ public:
     void xdirect_Click();
     void xexit_Click();
 
-    QPushButton *Command1;
-    QPushButton *Command2;
-    Vb::Image *Image1;
-    Vb::Label *Label1;
-    Vb::Label *Label5;
-    Vb::Label *Label4;
-    Vb::Label *Label6;
-    Vb::Image *Image3;
-    Vb::Label *Label2;
-    Vb::Image *Image2;
-    Vb::Label *Label3;
-    std::array<Vb::Image *, CellCount> Image6;
+    QPushButton *Command1;                     // "Reset": every cell empty again, counters to 0
+    QPushButton *Command2;                     // "Determine Who Starts": draws the army to move
+    Vb::Image *Image1;                         // the yellow disc: yellow is to move
+    Vb::Label *Label1;                         // YellowCount, yellow's territory
+    Vb::Label *Label5;                         // "Trial Count", naming Label4
+    Vb::Label *Label4;                         // PlayCount, the plays made in this turn
+    Vb::Label *Label6;                         // names the army to move ("Command YELLOW")
+    Vb::Image *Image3;                         // the black disc: black is to move
+    Vb::Label *Label2;                         // BlackCount, black's territory
+    Vb::Image *Image2;                         // the white disc; hidden, so never clicked
+    Vb::Label *Label3;                         // "Correction"; hidden, and nothing uses it
+    std::array<Vb::Image *, CellCount> Image6; // the cells; tags "1", "2" or "3"
 
-    QAction *xdirect;
-    QAction *xexit;
+    QAction *xdirect; // "Directions": loads the rules window Form2
+    QAction *xexit;   // "Exit": unloads the board; the game state stays
 
 private:
     void chooseArmy(ArmyCode army);

@@ -33,14 +33,14 @@ struct Module1Variables {
     int WaitDuration = 0;
 
     // The game state; only the board window reads or writes it.
-    std::optional<ArmyPicture> CurrentPicture;
-    std::optional<int> BlackCount;
-    std::optional<int> YellowCount;
-    std::optional<ArmyCode> CurrentArmy;
-    std::optional<int> PlayCount;
+    std::optional<ArmyPicture> CurrentPicture; // the current army's picture file, or 0
+    std::optional<int> BlackCount;             // black's territory
+    std::optional<int> YellowCount;            // yellow's territory
+    std::optional<ArmyCode> CurrentArmy;       // the army to move
+    std::optional<int> PlayCount;              // plays made in this turn
 
     // What the two fill routines work on; ListSize must be an even number from
-    // 2 to 200 for a fill to do anything.
+    // 2 to 200 for a fill to do anything, and nothing in the program sets it.
     int ListSize = 0;
     int HalfSize = 0;
     std::array<int, 101> RandomListA{};
@@ -56,6 +56,9 @@ void resetModule1();
 inline int valueOf(const std::optional<int> &value) {
     return value.value_or(0);
 }
+
+// The module's three routines below are called by nothing in the program yet;
+// they are kept, working and tested, for the windows that may use them.
 
 // Returns once WaitDuration seconds have passed, letting the windows handle
 // their events meanwhile.

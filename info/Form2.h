@@ -19,11 +19,12 @@ public:
     QList<QAction *> menuEntries() const override;
 
     Form2();
+    // Builds the rules text in Label1, a paragraph at a time.
     void Load() override;
     void xexit_Click();
 
-    Vb::Label *Label1;
-    Vb::Image *Image2;
-    Vb::Image *Image1;
-    QAction *xexit;
+    Vb::Label *Label1; // the rules text, built by Load
+    Vb::Image *Image2; // the board after enclosed cells were converted
+    Vb::Image *Image1; // the board before the conversion
+    QAction *xexit;    // "Exit": unloads the rules window
 };

@@ -35,7 +35,8 @@ inline const std::array<QString, 6> Paragraphs = {
 };
 
 // Names the two pictures below the text, each placed above its picture by
-// blanks alone.
+// blanks alone. "Converstion" is spelled so on purpose: the text is the
+// game's own, letter for letter.
 inline const QString PictureNames =
     QString(31, QLatin1Char(' ')) + QStringLiteral("Before Conversion") +
     QString(103, QLatin1Char(' ')) + QStringLiteral("After Converstion");

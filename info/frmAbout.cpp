@@ -26,6 +26,7 @@ constexpr quint32 LightGrey = 0x00C0C0C0;
 
 frmAbout::frmAbout() {
     setObjectName(QString::fromLatin1(Name));
+    // The designed caption; Load replaces it before the box is ever shown.
     setWindowTitle(QStringLiteral("About Project1"));
     // The frame places the box; its client area has the designed size.
     setFixedSize(Vb::Twips{45, 330, 5865, 4125}.toPixels().size());

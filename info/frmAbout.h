@@ -20,20 +20,21 @@ public:
     bool hasFixedFrame() const override { return true; }
 
     frmAbout();
+    // Closes the welcome screen and fills in the texts.
     void Load() override;
     void cmdOK_Click();
     void cmdSysInfo_Click();
     void lblLink_Click();
 
-    Vb::PictureBox *picIcon;
-    Vb::Label *lblTitle;
-    Vb::Label *lblVersion;
-    Vb::Label *lblDescription;
-    Vb::Label *lblLink;
-    Vb::Label *lblDisclaimer;
-    Vb::Line *Line1[2];
-    QPushButton *cmdOK;
-    QPushButton *cmdSysInfo;
+    Vb::PictureBox *picIcon;   // the maker's logo
+    Vb::Label *lblTitle;       // AppTitle
+    Vb::Label *lblVersion;     // VersionText
+    Vb::Label *lblDescription; // copyright line, an empty line, the maker's address
+    Vb::Label *lblLink;        // the maker's web address; a click opens it
+    Vb::Label *lblDisclaimer;  // the distribution notice
+    Vb::Line *Line1[2];        // the etched separator: white under grey
+    QPushButton *cmdOK;        // "OK": closes the box, the welcome screen returns
+    QPushButton *cmdSysInfo;   // "&System Info...": starts the System Information tool
 
 protected:
     // OK is the default and the cancel button.
