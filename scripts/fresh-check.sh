@@ -99,17 +99,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${TORVEL_FRESH_CACHE:-/var/cache/torvel-fresh}
 
 # What this machine needs to make the system and to show the play command's window.
-missing=()
-for package in debootstrap git xvfb xdotool openbox; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if ((${#missing[@]})); then
-    say "Installing on this machine: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash "$repo/scripts/install-missing.sh" debootstrap git xvfb xdotool openbox
 
 # The first mirror that this machine's apt sources name for the suite, in
 # either format: "deb [options] URI SUITE ..." lines or deb822 stanzas.

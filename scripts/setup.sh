@@ -10,14 +10,4 @@ if [[ "${1:-}" == "test" ]]; then
                libx11-6 libxtst6 dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
