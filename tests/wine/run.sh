@@ -56,12 +56,12 @@ boot=$!
 
 flags=(-std=c++20 -O1 -Wall -Wextra -static -I"$repo")
 "$cxx" "${flags[@]}" -o "$tmp/sysinfo_wine_test.exe" \
-    "$repo"/info/sysinfo/{get_key_value,start_sysinfo,windows_registry,windows_host}.cpp \
-    "$repo/info/sysinfo/system_sysinfo_windows.cpp" \
-    "$repo/tests/sysinfo/registry_log.cpp" \
-    "$repo"/tests/wine/{recording_registry,sysinfo_wine_test}.cpp -ladvapi32 &
+    "$repo"/info/sysinfo/{GetKeyValue,StartSysInfo,WindowsRegistry,WindowsHost}.cpp \
+    "$repo/info/sysinfo/StartSysInfoOnThisSystemWindows.cpp" \
+    "$repo/tests/sysinfo/RegistryLog.cpp" \
+    "$repo"/tests/wine/{RecordingRegistry,SysInfoWineTest}.cpp -ladvapi32 &
 test_build=$!
-"$cxx" "${flags[@]}" -o "$tmp/marker.exe" "$repo/tests/wine/marker.cpp" &
+"$cxx" "${flags[@]}" -o "$tmp/marker.exe" "$repo/tests/wine/Marker.cpp" &
 marker_build=$!
 
 # The program's resource script, configured as CMake configures it for the Windows build,
@@ -76,7 +76,7 @@ if grep -n '@[A-Za-z_]*@' "$tmp/torvel.rc"; then
     exit 1
 fi
 x86_64-w64-mingw32-windres -O coff -o "$tmp/torvel.res.o" "$tmp/torvel.rc"
-"$cxx" "${flags[@]}" -o "$tmp/resources_wine_test.exe" "$repo/tests/wine/resources_wine_test.cpp" \
+"$cxx" "${flags[@]}" -o "$tmp/resources_wine_test.exe" "$repo/tests/wine/ResourcesWineTest.cpp" \
     "$tmp/torvel.res.o" -lversion -lshell32 -lgdi32 &
 resources_build=$!
 wait "$test_build"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/sysinfo/start_sysinfo.h"
+#include "info/sysinfo/StartSysInfo.h"
 
 #include <optional>
 #include <set>
@@ -20,5 +20,5 @@ struct RecordingHost {
     std::vector<std::string> notices;
 
     // The host's functions; they refer to this object, which must outlive them.
-    SysInfoHost Host();
+    SysInfoHost sysInfoHost();
 };

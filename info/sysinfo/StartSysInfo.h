@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/sysinfo/registry.h"
+#include "info/sysinfo/Registry.h"
 
 #include <functional>
 #include <string>
@@ -18,14 +18,14 @@ struct SysInfoHost {
     std::function<void(const std::string &text)> showNotice;
 };
 
-inline constexpr char kSysInfoPathKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-inline constexpr char kSysInfoPathValue[] = "PATH";
-inline constexpr char kSysInfoFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
-inline constexpr char kSysInfoFolderValue[] = "MSINFO";
-inline constexpr char kSysInfoFileName[] = "\\MSINFO32.EXE";
-inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable At This Time";
+inline constexpr char SysInfoPathKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline constexpr char SysInfoPathValue[] = "PATH";
+inline constexpr char SysInfoFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline constexpr char SysInfoFolderValue[] = "MSINFO";
+inline constexpr char SysInfoFileName[] = "\\MSINFO32.EXE";
+inline constexpr char SysInfoUnavailable[] = "System Information Is Unavailable At This Time";
 
 // Starts the Windows System Information tool: from the path that the registry gives for
 // it, or else from the folder that the registry gives for it when that folder holds
-// MSINFO32.EXE. When neither works it shows the notice kSysInfoUnavailable instead.
+// MSINFO32.EXE. When neither works it shows the notice SysInfoUnavailable instead.
 void StartSysInfo(Registry &registry, const SysInfoHost &host);

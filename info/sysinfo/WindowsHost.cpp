@@ -1,10 +1,10 @@
-#include "info/sysinfo/windows_host.h"
+#include "info/sysinfo/WindowsHost.h"
 
 #include <windows.h>
 
 #include <system_error>
 
-std::string WindowsFileExists(const std::string &path) {
+std::string windowsFileExists(const std::string &path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY)))
@@ -13,7 +13,7 @@ std::string WindowsFileExists(const std::string &path) {
     return nameStart == std::string::npos ? path : path.substr(nameStart + 1);
 }
 
-void WindowsStartProgram(const std::string &path) {
+void windowsStartProgram(const std::string &path) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "info/sysinfo/registry.h"
-#include "tests/sysinfo/registry_log.h"
+#include "info/sysinfo/Registry.h"
+#include "tests/sysinfo/RegistryLog.h"
 
 #include <cstdint>
 #include <map>
@@ -14,17 +14,17 @@ class MemoryRegistry : public Registry {
 public:
     // Stores a value, creating its key. data is taken byte for byte: a string value
     // carries its terminating NUL only when data ends with one.
-    void SetValue(std::int32_t root, const std::string &key, const std::string &name,
+    void setValue(std::int32_t root, const std::string &key, const std::string &name,
                   std::uint32_t type, const std::string &data);
-    void AddKey(std::int32_t root, const std::string &key);
+    void addKey(std::int32_t root, const std::string &key);
     // Refuses opens of the key that ask for any access beyond granted.
-    void GrantAccess(std::int32_t root, const std::string &key, std::uint32_t granted);
+    void grantAccess(std::int32_t root, const std::string &key, std::uint32_t granted);
 
-    long OpenKey(RegKey root, const char *subKey, std::uint32_t options, std::uint32_t access,
+    long openKey(RegKey root, const char *subKey, std::uint32_t options, std::uint32_t access,
                  RegKey *result) override;
-    long QueryValue(RegKey key, const char *valueName, std::uint32_t *reserved, std::uint32_t *type,
+    long queryValue(RegKey key, const char *valueName, std::uint32_t *reserved, std::uint32_t *type,
                     unsigned char *data, std::uint32_t *size) override;
-    long CloseKey(RegKey key) override;
+    long closeKey(RegKey key) override;
 
     RegistryLog log;
 
@@ -38,10 +38,10 @@ private:
         std::uint32_t granted = 0xFFFFFFFFu;
     };
 
-    Key &KeyAt(RegKey root, const std::string &path);
-    long Open(RegKey root, const std::string &subKey, std::uint32_t options, std::uint32_t access,
+    Key &keyAt(RegKey root, const std::string &path);
+    long open(RegKey root, const std::string &subKey, std::uint32_t options, std::uint32_t access,
               RegKey *result);
-    long Query(RegKey key, const std::string &valueName, std::uint32_t *reserved,
+    long query(RegKey key, const std::string &valueName, std::uint32_t *reserved,
                std::uint32_t *type, unsigned char *data, std::uint32_t *size) const;
 
     std::map<std::pair<RegKey, std::string>, Key> keys_; // by root and lower-case path

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "info/sysinfo/registry.h"
-#include "tests/sysinfo/registry_log.h"
+#include "info/sysinfo/Registry.h"
+#include "tests/sysinfo/RegistryLog.h"
 
 // Passes every call on to another registry and writes it to log.
 class RecordingRegistry : public Registry {
 public:
     explicit RecordingRegistry(Registry &inner) : inner_(inner) {}
 
-    long OpenKey(RegKey root, const char *subKey, std::uint32_t options, std::uint32_t access,
+    long openKey(RegKey root, const char *subKey, std::uint32_t options, std::uint32_t access,
                  RegKey *result) override;
-    long QueryValue(RegKey key, const char *valueName, std::uint32_t *reserved, std::uint32_t *type,
+    long queryValue(RegKey key, const char *valueName, std::uint32_t *reserved, std::uint32_t *type,
                     unsigned char *data, std::uint32_t *size) override;
-    long CloseKey(RegKey key) override;
+    long closeKey(RegKey key) override;
 
     RegistryLog log;
 

@@ -8,10 +8,10 @@
 
 // The name of the file at path, or "" when there is none or it is hidden, a system file
 // or a folder.
-std::string WindowsFileExists(const std::string &path);
+std::string windowsFileExists(const std::string &path);
 
 // Starts the program at path without arguments as a normal, activated window and returns
 // at once. Throws std::system_error when Windows cannot start it.
-void WindowsStartProgram(const std::string &path);
+void windowsStartProgram(const std::string &path);
 
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/sysinfo/registry.h"
+#include "info/sysinfo/Registry.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -8,10 +8,10 @@
 
 // The access GetKeyValue asks for when it opens a key. Read-only: a standard user may
 // not open keys below HKEY_LOCAL_MACHINE for writing, and the value is only read.
-inline constexpr std::uint32_t kGetKeyValueAccess = kKeyRead;
+inline constexpr std::uint32_t GetKeyValueAccess = KeyRead;
 
 // The size of the buffer a value is read into; a longer value cannot be read.
-inline constexpr std::uint32_t kValueBufferSize = 1024;
+inline constexpr std::uint32_t ValueBufferSize = 1024;
 
 // Thrown when a value read fills the whole buffer without a NUL character, so that no
 // text can be cut from it. The key is closed by then.

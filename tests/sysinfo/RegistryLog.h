@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/sysinfo/registry.h"
+#include "info/sysinfo/Registry.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ struct RegistryLog {
         std::uint32_t options;
         std::uint32_t access;
         long result;
-        RegKey key; // valid when result is kRegSuccess
+        RegKey key; // valid when result is RegSuccess
     };
     struct Query {
         RegKey key;
@@ -32,9 +32,9 @@ struct RegistryLog {
     std::vector<Close> closes;
 
     // The sub-key of every open asked for, whether it succeeded or not.
-    std::vector<std::string> KeysAskedFor() const;
+    std::vector<std::string> keysAskedFor() const;
     // Keys opened and not closed since; a key opened twice and closed once stays once.
-    std::vector<RegKey> UnclosedKeys() const;
+    std::vector<RegKey> unclosedKeys() const;
     // Closes of handles that were not open.
-    std::vector<RegKey> StrayCloses() const;
+    std::vector<RegKey> strayCloses() const;
 };

@@ -1,32 +1,32 @@
-#include "info/sysinfo/windows_registry.h"
+#include "info/sysinfo/WindowsRegistry.h"
 
 #include <windows.h>
 
 // Our own names for the registry's numbers are the ones Windows uses.
-static_assert(kRegSuccess == ERROR_SUCCESS && kRegFileNotFound == ERROR_FILE_NOT_FOUND &&
-              kRegAccessDenied == ERROR_ACCESS_DENIED &&
-              kRegInvalidHandle == ERROR_INVALID_HANDLE && kRegMoreData == ERROR_MORE_DATA);
-static_assert(kRegSz == REG_SZ && kRegBinary == REG_BINARY && kRegDword == REG_DWORD);
-static_assert(kKeyRead == KEY_READ);
+static_assert(RegSuccess == ERROR_SUCCESS && RegFileNotFound == ERROR_FILE_NOT_FOUND &&
+              RegAccessDenied == ERROR_ACCESS_DENIED && RegInvalidHandle == ERROR_INVALID_HANDLE &&
+              RegMoreData == ERROR_MORE_DATA);
+static_assert(RegSz == REG_SZ && RegBinary == REG_BINARY && RegDword == REG_DWORD);
+static_assert(KeyRead == KEY_READ);
 
 namespace {
 
-HKEY ToHkey(RegKey key) {
+HKEY toHkey(RegKey key) {
     return reinterpret_cast<HKEY>(key);
 }
 
 } // namespace
 
-long WindowsRegistry::OpenKey(RegKey root, const char *subKey, std::uint32_t options,
+long WindowsRegistry::openKey(RegKey root, const char *subKey, std::uint32_t options,
                               std::uint32_t access, RegKey *result) {
     HKEY key = nullptr;
-    const LONG status = RegOpenKeyExA(ToHkey(root), subKey, options, access, &key);
+    const LONG status = RegOpenKeyExA(toHkey(root), subKey, options, access, &key);
     if (status == ERROR_SUCCESS)
         *result = reinterpret_cast<RegKey>(key);
     return status;
 }
 
-long WindowsRegistry::QueryValue(RegKey key, const char *valueName, std::uint32_t *reserved,
+long WindowsRegistry::queryValue(RegKey key, const char *valueName, std::uint32_t *reserved,
                                  std::uint32_t *type, unsigned char *data, std::uint32_t *size) {
     // DWORD is a 32-bit unsigned long here, not std::uint32_t, so the numbers pass through
     // locals of the API's own type.
@@ -34,7 +34,7 @@ long WindowsRegistry::QueryValue(RegKey key, const char *valueName, std::uint32_
     DWORD typeCode = 0;
     DWORD dataSize = size ? *size : 0;
     const LONG status =
-        RegQueryValueExA(ToHkey(key), valueName, reserved ? &reservedWord : nullptr,
+        RegQueryValueExA(toHkey(key), valueName, reserved ? &reservedWord : nullptr,
                          type ? &typeCode : nullptr, data, size ? &dataSize : nullptr);
     if (type)
         *type = typeCode;
@@ -43,6 +43,6 @@ long WindowsRegistry::QueryValue(RegKey key, const char *valueName, std::uint32_
     return status;
 }
 
-long WindowsRegistry::CloseKey(RegKey key) {
-    return RegCloseKey(ToHkey(key));
+long WindowsRegistry::closeKey(RegKey key) {
+    return RegCloseKey(toHkey(key));
 }

@@ -1,22 +1,22 @@
-#include "info/sysinfo/start_sysinfo.h"
+#include "info/sysinfo/StartSysInfo.h"
 
-#include "info/sysinfo/get_key_value.h"
+#include "info/sysinfo/GetKeyValue.h"
 
 #include <exception>
 
 namespace {
 
 // Finds the tool and starts it; answers false when the registry does not lead to it.
-bool FindAndStart(Registry &registry, const SysInfoHost &host) {
+bool findAndStart(Registry &registry, const SysInfoHost &host) {
     std::string path;
     // A path that is found is used even when nothing can be started from it: the folder
     // look-up only stands in for a path that the registry does not hold.
-    if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoPathKey, kSysInfoPathValue, path)) {
-        if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoFolderKey, kSysInfoFolderValue, path))
+    if (!GetKeyValue(registry, HkeyLocalMachine, SysInfoPathKey, SysInfoPathValue, path)) {
+        if (!GetKeyValue(registry, HkeyLocalMachine, SysInfoFolderKey, SysInfoFolderValue, path))
             return false;
-        if (host.fileExists(path + kSysInfoFileName).empty())
+        if (host.fileExists(path + SysInfoFileName).empty())
             return false;
-        path += kSysInfoFileName;
+        path += SysInfoFileName;
     }
     host.startProgram(path);
     return true;
@@ -26,10 +26,10 @@ bool FindAndStart(Registry &registry, const SysInfoHost &host) {
 
 void StartSysInfo(Registry &registry, const SysInfoHost &host) {
     try {
-        if (FindAndStart(registry, host))
+        if (findAndStart(registry, host))
             return;
     } catch (const std::exception &) {
         // Whatever went wrong, the user is told the same.
     }
-    host.showNotice(kSysInfoUnavailable);
+    host.showNotice(SysInfoUnavailable);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/sysinfo/registry.h"
+#include "info/sysinfo/Registry.h"
 
 #include <string>
 
@@ -11,16 +11,16 @@ public:
     SubtreeRegistry(Registry &inner, std::string prefix)
         : inner_(inner), prefix_(std::move(prefix)) {}
 
-    long OpenKey(RegKey root, const char *subKey, std::uint32_t options, std::uint32_t access,
+    long openKey(RegKey root, const char *subKey, std::uint32_t options, std::uint32_t access,
                  RegKey *result) override {
         const std::string key = prefix_ + "\\" + (subKey ? subKey : "");
-        return inner_.OpenKey(root, key.c_str(), options, access, result);
+        return inner_.openKey(root, key.c_str(), options, access, result);
     }
-    long QueryValue(RegKey key, const char *valueName, std::uint32_t *reserved, std::uint32_t *type,
+    long queryValue(RegKey key, const char *valueName, std::uint32_t *reserved, std::uint32_t *type,
                     unsigned char *data, std::uint32_t *size) override {
-        return inner_.QueryValue(key, valueName, reserved, type, data, size);
+        return inner_.queryValue(key, valueName, reserved, type, data, size);
     }
-    long CloseKey(RegKey key) override { return inner_.CloseKey(key); }
+    long closeKey(RegKey key) override { return inner_.closeKey(key); }
 
 private:
     Registry &inner_;

@@ -1,4 +1,4 @@
-#include "tests/sysinfo/memory_registry.h"
+#include "tests/sysinfo/MemoryRegistry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,24 +6,24 @@
 
 namespace {
 
-constexpr long kRegInvalidParameter = 87;
+constexpr long RegInvalidParameter = 87;
 
-std::string Lower(std::string text) {
+std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
 // HKEY_CLASSES_ROOT to HKEY_CURRENT_CONFIG.
-bool IsPredefinedRoot(RegKey key) {
-    return key >= RootKey(static_cast<std::int32_t>(0x80000000u)) &&
-           key <= RootKey(static_cast<std::int32_t>(0x80000005u));
+bool isPredefinedRoot(RegKey key) {
+    return key >= rootKey(static_cast<std::int32_t>(0x80000000u)) &&
+           key <= rootKey(static_cast<std::int32_t>(0x80000005u));
 }
 
 } // namespace
 
-MemoryRegistry::Key &MemoryRegistry::KeyAt(RegKey root, const std::string &path) {
-    const std::string lower = Lower(path);
+MemoryRegistry::Key &MemoryRegistry::keyAt(RegKey root, const std::string &path) {
+    const std::string lower = lowerCase(path);
     // Parents first, so that every key on the way can be opened on its own.
     for (auto slash = lower.find('\\'); slash != std::string::npos;
          slash = lower.find('\\', slash + 1))
@@ -31,66 +31,66 @@ MemoryRegistry::Key &MemoryRegistry::KeyAt(RegKey root, const std::string &path)
     return keys_[{root, lower}];
 }
 
-void MemoryRegistry::SetValue(std::int32_t root, const std::string &key, const std::string &name,
+void MemoryRegistry::setValue(std::int32_t root, const std::string &key, const std::string &name,
                               std::uint32_t type, const std::string &data) {
-    KeyAt(RootKey(root), key).values[Lower(name)] = Value{type, data};
+    keyAt(rootKey(root), key).values[lowerCase(name)] = Value{type, data};
 }
 
-void MemoryRegistry::AddKey(std::int32_t root, const std::string &key) {
-    KeyAt(RootKey(root), key);
+void MemoryRegistry::addKey(std::int32_t root, const std::string &key) {
+    keyAt(rootKey(root), key);
 }
 
-void MemoryRegistry::GrantAccess(std::int32_t root, const std::string &key, std::uint32_t granted) {
-    KeyAt(RootKey(root), key).granted = granted;
+void MemoryRegistry::grantAccess(std::int32_t root, const std::string &key, std::uint32_t granted) {
+    keyAt(rootKey(root), key).granted = granted;
 }
 
-long MemoryRegistry::OpenKey(RegKey root, const char *subKey, std::uint32_t options,
+long MemoryRegistry::openKey(RegKey root, const char *subKey, std::uint32_t options,
                              std::uint32_t access, RegKey *result) {
     const std::string name = subKey ? subKey : "";
     RegKey key = 0;
-    const long status = Open(root, name, options, access, &key);
-    if (status == kRegSuccess)
+    const long status = open(root, name, options, access, &key);
+    if (status == RegSuccess)
         *result = key;
     log.opens.push_back({root, name, options, access, status, key});
     return status;
 }
 
-long MemoryRegistry::Open(RegKey root, const std::string &subKey, std::uint32_t,
+long MemoryRegistry::open(RegKey root, const std::string &subKey, std::uint32_t,
                           std::uint32_t access, RegKey *result) {
-    if (!IsPredefinedRoot(root))
-        return kRegInvalidHandle;
+    if (!isPredefinedRoot(root))
+        return RegInvalidHandle;
     // The root itself always exists, holding no values unless some were stored on it.
-    const auto found = keys_.find({root, Lower(subKey)});
+    const auto found = keys_.find({root, lowerCase(subKey)});
     if (found == keys_.end() && !subKey.empty())
-        return kRegFileNotFound;
+        return RegFileNotFound;
     const Key &key = found != keys_.end() ? found->second : keys_[{root, ""}];
     if ((access & ~key.granted) != 0)
-        return kRegAccessDenied;
+        return RegAccessDenied;
     *result = nextHandle_;
     nextHandle_ += 4;
     openKeys_[*result] = &key;
-    return kRegSuccess;
+    return RegSuccess;
 }
 
-long MemoryRegistry::QueryValue(RegKey key, const char *valueName, std::uint32_t *reserved,
+long MemoryRegistry::queryValue(RegKey key, const char *valueName, std::uint32_t *reserved,
                                 std::uint32_t *type, unsigned char *data, std::uint32_t *size) {
     const std::string name = valueName ? valueName : "";
     const std::uint32_t sizeIn = size ? *size : 0;
-    const long status = Query(key, name, reserved, type, data, size);
+    const long status = query(key, name, reserved, type, data, size);
     log.queries.push_back({key, name, sizeIn, status});
     return status;
 }
 
-long MemoryRegistry::Query(RegKey key, const std::string &valueName, std::uint32_t *reserved,
+long MemoryRegistry::query(RegKey key, const std::string &valueName, std::uint32_t *reserved,
                            std::uint32_t *type, unsigned char *data, std::uint32_t *size) const {
-    const auto open = openKeys_.find(key);
-    if (open == openKeys_.end())
-        return kRegInvalidHandle;
+    const auto opened = openKeys_.find(key);
+    if (opened == openKeys_.end())
+        return RegInvalidHandle;
     if (reserved || (data && !size))
-        return kRegInvalidParameter;
-    const auto found = open->second->values.find(Lower(valueName));
-    if (found == open->second->values.end())
-        return kRegFileNotFound;
+        return RegInvalidParameter;
+    const auto found = opened->second->values.find(lowerCase(valueName));
+    if (found == opened->second->values.end())
+        return RegFileNotFound;
     const Value &value = found->second;
     const auto needed = static_cast<std::uint32_t>(value.data.size());
     if (type)
@@ -99,17 +99,17 @@ long MemoryRegistry::Query(RegKey key, const std::string &valueName, std::uint32
     if (data) {
         if (*size < needed) {
             *size = needed;
-            return kRegMoreData;
+            return RegMoreData;
         }
         std::memcpy(data, value.data.data(), needed);
     }
     if (size)
         *size = needed;
-    return kRegSuccess;
+    return RegSuccess;
 }
 
-long MemoryRegistry::CloseKey(RegKey key) {
-    const long status = openKeys_.erase(key) == 1 ? kRegSuccess : kRegInvalidHandle;
+long MemoryRegistry::closeKey(RegKey key) {
+    const long status = openKeys_.erase(key) == 1 ? RegSuccess : RegInvalidHandle;
     log.closes.push_back({key, status});
     return status;
 }

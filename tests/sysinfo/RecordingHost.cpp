@@ -1,8 +1,8 @@
-#include "tests/sysinfo/recording_host.h"
+#include "tests/sysinfo/RecordingHost.h"
 
 #include <stdexcept>
 
-SysInfoHost RecordingHost::Host() {
+SysInfoHost RecordingHost::sysInfoHost() {
     SysInfoHost host;
     host.fileExists = [this](const std::string &path) -> std::string {
         fileTests.push_back(path);

@@ -1,13 +1,13 @@
 // The launcher on Windows against the real registry, file system and program start. The
 // registry values and files it reads are laid out by run.sh beside it.
+#include "info/sysinfo/GetKeyValue.h"
+#include "info/sysinfo/StartSysInfo.h"
+#include "info/sysinfo/StartSysInfoOnThisSystem.h"
+#include "info/sysinfo/WindowsHost.h"
+#include "info/sysinfo/WindowsRegistry.h"
+#include "tests/wine/RecordingRegistry.h"
+#include "tests/wine/SubtreeRegistry.h"
 #include "tests/wine/case_runner.h"
-#include "info/sysinfo/get_key_value.h"
-#include "tests/wine/recording_registry.h"
-#include "info/sysinfo/start_sysinfo.h"
-#include "tests/wine/subtree_registry.h"
-#include "info/sysinfo/system_sysinfo.h"
-#include "info/sysinfo/windows_host.h"
-#include "info/sysinfo/windows_registry.h"
 
 #include <windows.h>
 
@@ -40,8 +40,8 @@ void ExpectTidy(Problems &problems, const RegistryLog &log) {
     for (const RegistryLog::Open &open : log.opens)
         Expect(problems, open.access == 0x20019 && open.options == 0,
                "key " + open.subKey + " opened for more than reading");
-    Expect(problems, log.UnclosedKeys().empty(), "a key was left open");
-    Expect(problems, log.StrayCloses().empty(), "a close failed");
+    Expect(problems, log.unclosedKeys().empty(), "a key was left open");
+    Expect(problems, log.strayCloses().empty(), "a close failed");
 }
 
 struct ReadCase {
@@ -56,14 +56,13 @@ struct ReadCase {
 std::uint32_t StoredSize(const std::string &key, const char *value) {
     WindowsRegistry registry;
     RegKey handle = 0;
-    if (registry.OpenKey(RootKey(kHkeyLocalMachine), key.c_str(), 0, kKeyRead, &handle) !=
-        kRegSuccess)
+    if (registry.openKey(rootKey(HkeyLocalMachine), key.c_str(), 0, KeyRead, &handle) != RegSuccess)
         return 0;
     std::uint32_t type = 0;
     std::uint32_t size = 0;
-    const long status = registry.QueryValue(handle, value, nullptr, &type, nullptr, &size);
-    registry.CloseKey(handle);
-    return status == kRegSuccess ? size : 0;
+    const long status = registry.queryValue(handle, value, nullptr, &type, nullptr, &size);
+    registry.closeKey(handle);
+    return status == RegSuccess ? size : 0;
 }
 
 void ReadValues(CaseRunner &runner) {
@@ -87,8 +86,7 @@ void ReadValues(CaseRunner &runner) {
             WindowsRegistry windows;
             RecordingRegistry registry(windows);
             std::string keyVal = c.keyValIn;
-            const bool found =
-                GetKeyValue(registry, kHkeyLocalMachine, kValuesKey, c.value, keyVal);
+            const bool found = GetKeyValue(registry, HkeyLocalMachine, kValuesKey, c.value, keyVal);
             Expect(problems, found == c.found, "result " + std::to_string(found));
             ExpectText(problems, keyVal, c.keyValOut, "KeyVal");
             Expect(problems, registry.log.opens.size() == 1, "one open");
@@ -105,7 +103,7 @@ void ReadValues(CaseRunner &runner) {
                        std::string keyVal;
                        try {
                            const bool found =
-                               GetKeyValue(registry, kHkeyLocalMachine, kValuesKey, value, keyVal);
+                               GetKeyValue(registry, HkeyLocalMachine, kValuesKey, value, keyVal);
                            problems.push_back("no UnterminatedValueError: result " +
                                               std::to_string(found) + ", KeyVal of " +
                                               std::to_string(keyVal.size()) + " characters");
@@ -120,7 +118,7 @@ void ReadValues(CaseRunner &runner) {
         RecordingRegistry registry(windows);
         std::string keyVal = "old";
         Expect(problems,
-               !GetKeyValue(registry, kHkeyLocalMachine, kValuesKey + "\\Gone", "Text", keyVal),
+               !GetKeyValue(registry, HkeyLocalMachine, kValuesKey + "\\Gone", "Text", keyVal),
                "found");
         ExpectText(problems, keyVal, "", "KeyVal");
         Expect(problems, registry.log.closes.empty(), "closed a key never opened");
@@ -134,14 +132,14 @@ struct TestHost {
     std::vector<std::string> startsTried;
     std::vector<std::string> notices;
 
-    SysInfoHost Host() {
+    SysInfoHost sysInfoHost() {
         return {[this](const std::string &path) {
                     fileTests.push_back(path);
-                    return WindowsFileExists(path);
+                    return windowsFileExists(path);
                 },
                 [this](const std::string &path) {
                     startsTried.push_back(path);
-                    if (WindowsFileExists(path).empty())
+                    if (windowsFileExists(path).empty())
                         throw std::runtime_error("no program at " + path);
                 },
                 [this](const std::string &text) { notices.push_back(text); }};
@@ -182,8 +180,8 @@ void LaunchScenarios(CaseRunner &runner) {
             SubtreeRegistry scenario(windows, kScenariosKey + s.name);
             RecordingRegistry registry(scenario);
             TestHost host;
-            StartSysInfo(registry, host.Host());
-            ExpectText(problems, Joined(registry.log.KeysAskedFor()), Joined(s.keysAskedFor),
+            StartSysInfo(registry, host.sysInfoHost());
+            ExpectText(problems, Joined(registry.log.keysAskedFor()), Joined(s.keysAskedFor),
                        "keys asked for");
             ExpectText(problems, Joined(host.fileTests), Joined(s.fileTests), "file tests");
             ExpectText(problems, Joined(host.startsTried),
@@ -197,15 +195,15 @@ void LaunchScenarios(CaseRunner &runner) {
 
 void RootKeys(CaseRunner &runner) {
     runner.Run("root keys are the handles Windows defines", [](Problems &problems) {
-        Expect(problems, RootKey(kHkeyLocalMachine) == reinterpret_cast<RegKey>(HKEY_LOCAL_MACHINE),
+        Expect(problems, rootKey(HkeyLocalMachine) == reinterpret_cast<RegKey>(HKEY_LOCAL_MACHINE),
                "HKEY_LOCAL_MACHINE");
-        Expect(problems, RootKey(kHkeyCurrentUser) == reinterpret_cast<RegKey>(HKEY_CURRENT_USER),
+        Expect(problems, rootKey(HkeyCurrentUser) == reinterpret_cast<RegKey>(HKEY_CURRENT_USER),
                "HKEY_CURRENT_USER");
     });
 }
 
 void HostFunctions(CaseRunner &runner) {
-    runner.Run("WindowsFileExists finds only plain files", [](Problems &problems) {
+    runner.Run("windowsFileExists finds only plain files", [](Problems &problems) {
         // The hidden and the system file are there, with their attributes.
         for (const auto &[path, attribute] :
              {std::pair{"C:\\torvel\\hidden\\MSINFO32.EXE", FILE_ATTRIBUTE_HIDDEN},
@@ -214,19 +212,19 @@ void HostFunctions(CaseRunner &runner) {
             Expect(problems, attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute),
                    std::string(path) + " is not laid out as it should be");
         }
-        ExpectText(problems, WindowsFileExists(kMarker), "marker.exe", "a program");
-        ExpectText(problems, WindowsFileExists("C:\\torvel\\tool"), "", "a folder");
-        ExpectText(problems, WindowsFileExists("C:\\torvel\\hidden\\MSINFO32.EXE"), "",
+        ExpectText(problems, windowsFileExists(kMarker), "marker.exe", "a program");
+        ExpectText(problems, windowsFileExists("C:\\torvel\\tool"), "", "a folder");
+        ExpectText(problems, windowsFileExists("C:\\torvel\\hidden\\MSINFO32.EXE"), "",
                    "a hidden file");
-        ExpectText(problems, WindowsFileExists("C:\\torvel\\system\\MSINFO32.EXE"), "",
+        ExpectText(problems, windowsFileExists("C:\\torvel\\system\\MSINFO32.EXE"), "",
                    "a system file");
-        ExpectText(problems, WindowsFileExists("C:\\torvel\\gone.exe"), "", "a missing file");
+        ExpectText(problems, windowsFileExists("C:\\torvel\\gone.exe"), "", "a missing file");
     });
     for (const std::string path : {"C:\\torvel\\gone.exe", "", "C:\\torvel\\tool"})
-        runner.Run("WindowsStartProgram fails for \"" + path + "\"", [&](Problems &problems) {
+        runner.Run("windowsStartProgram fails for \"" + path + "\"", [&](Problems &problems) {
             bool thrown = false;
             try {
-                WindowsStartProgram(path);
+                windowsStartProgram(path);
             } catch (const std::system_error &) {
                 thrown = true;
             }
@@ -280,7 +278,7 @@ void MachineLaunch(CaseRunner &runner) {
         {"no registered path or folder", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const MachineCase &c : cases)
-        runner.Run(std::string("StartSysInfoOnThisSystem with ") + c.name, [&](Problems &problems) {
+        runner.Run(std::string("startSysInfoOnThisSystem with ") + c.name, [&](Problems &problems) {
             if (!SetMachineValue(kPathKey, "PATH", c.path) ||
                 !SetMachineValue(kFolderKey, "MSINFO", c.folder)) {
                 problems.push_back("cannot set the machine's keys");
@@ -289,7 +287,7 @@ void MachineLaunch(CaseRunner &runner) {
             if (c.runs)
                 DeleteFileA((*c.runs + ".ran").c_str());
             std::vector<std::string> notices;
-            StartSysInfoOnThisSystem([&](const std::string &text) { notices.push_back(text); });
+            startSysInfoOnThisSystem([&](const std::string &text) { notices.push_back(text); });
             // A start that Windows accepted leaves no notice, so the notice alone tells
             // whether anything was started.
             ExpectText(problems, Joined(notices), c.runs ? "" : kNotice, "notices");
