@@ -5,9 +5,11 @@
 #include "info/sysinfo/StartSysInfoOnThisSystem.h"
 #include "info/sysinfo/WindowsHost.h"
 #include "info/sysinfo/WindowsRegistry.h"
+#include "tests/sysinfo/ExpectTidyReads.h"
 #include "tests/wine/RecordingRegistry.h"
 #include "tests/wine/SubtreeRegistry.h"
-#include "tests/wine/case_runner.h"
+
+#include <gtest/gtest.h>
 
 #include <windows.h>
 
@@ -15,33 +17,28 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace {
 
-using Problems = CaseRunner::Problems;
+const std::string ValuesKey = "SOFTWARE\\TorvelTest\\Values";
+const std::string ScenariosKey = "SOFTWARE\\TorvelTest\\Scenarios\\";
+const std::string PathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string FolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const std::string Notice = "System Information Is Unavailable At This Time";
+const std::string Marker = "C:\\torvel\\tool\\marker.exe";
+const std::string FolderTool = "C:\\torvel\\folder\\MSINFO32.EXE";
 
-const std::string kValuesKey = "SOFTWARE\\TorvelTest\\Values";
-const std::string kScenariosKey = "SOFTWARE\\TorvelTest\\Scenarios\\";
-const std::string kPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const std::string kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-const std::string kNotice = "System Information Is Unavailable At This Time";
-const std::string kMarker = "C:\\torvel\\tool\\marker.exe";
-const std::string kFolderTool = "C:\\torvel\\folder\\MSINFO32.EXE";
+using Texts = std::vector<std::string>;
 
-std::string Joined(const std::vector<std::string> &items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : " | ") + items[i];
-    return text;
+// No text, or the one text there is.
+Texts textIf(const std::optional<std::string> &text) {
+    return text ? Texts{*text} : Texts{};
 }
 
-// Every open asked for read access only, and every key opened was closed once.
-void ExpectTidy(Problems &problems, const RegistryLog &log) {
-    for (const RegistryLog::Open &open : log.opens)
-        Expect(problems, open.access == 0x20019 && open.options == 0,
-               "key " + open.subKey + " opened for more than reading");
-    Expect(problems, log.unclosedKeys().empty(), "a key was left open");
-    Expect(problems, log.strayCloses().empty(), "a close failed");
+TEST(RootKeys, areTheHandlesWindowsDefines) {
+    EXPECT_EQ(rootKey(HkeyLocalMachine), reinterpret_cast<RegKey>(HKEY_LOCAL_MACHINE));
+    EXPECT_EQ(rootKey(HkeyCurrentUser), reinterpret_cast<RegKey>(HKEY_CURRENT_USER));
 }
 
 struct ReadCase {
@@ -52,8 +49,12 @@ struct ReadCase {
     std::string keyValOut;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *os) {
+    *os << c.value;
+}
+
 // The size of a value as the registry holds it, or 0 when there is no such value.
-std::uint32_t StoredSize(const std::string &key, const char *value) {
+std::uint32_t storedSize(const std::string &key, const char *value) {
     WindowsRegistry registry;
     RegKey handle = 0;
     if (registry.openKey(rootKey(HkeyLocalMachine), key.c_str(), 0, KeyRead, &handle) != RegSuccess)
@@ -65,72 +66,64 @@ std::uint32_t StoredSize(const std::string &key, const char *value) {
     return status == RegSuccess ? size : 0;
 }
 
-void ReadValues(CaseRunner &runner) {
-    const ReadCase cases[] = {
-        {"Text", 26, "old", true, kMarker},
-        {"Empty", 1, "old", true, ""},
-        {"Dword", 4, "old", true, "&h0000001F"},
-        {"DwordHigh", 4, "old", true, "&h89ABCDEF"},
-        {"Long1023", 1024, "old", true, std::string(1023, 'x')},
-        {"Long1024", 1025, "old", false, ""},
-        {"Binary", 2, "kept", true, "kept"},
-        {"Expandable", 13, "kept", true, "kept"},
-        {"InnerNul", 31, "old", true, kMarker},
-        {"Missing", 0, "old", false, ""},
-    };
-    for (const ReadCase &c : cases)
-        runner.Run(std::string("GetKeyValue reads value ") + c.value, [&](Problems &problems) {
-            const std::uint32_t stored = StoredSize(kValuesKey, c.value);
-            Expect(problems, stored == c.storedSize,
-                   "the registry holds " + std::to_string(stored) + " bytes");
-            WindowsRegistry windows;
-            RecordingRegistry registry(windows);
-            std::string keyVal = c.keyValIn;
-            const bool found = GetKeyValue(registry, HkeyLocalMachine, kValuesKey, c.value, keyVal);
-            Expect(problems, found == c.found, "result " + std::to_string(found));
-            ExpectText(problems, keyVal, c.keyValOut, "KeyVal");
-            Expect(problems, registry.log.opens.size() == 1, "one open");
-            ExpectTidy(problems, registry.log);
-        });
+class GetKeyValueReads : public testing::TestWithParam<ReadCase> {};
 
-    // A string whose data holds no NUL cannot be laid out here: Wine's registry tools add
-    // one. A binary value shows the same.
-    for (const char *value : {"Unterminated"})
-        runner.Run(std::string("GetKeyValue fails on value ") + value + " after closing its key",
-                   [&](Problems &problems) {
-                       WindowsRegistry windows;
-                       RecordingRegistry registry(windows);
-                       std::string keyVal;
-                       try {
-                           const bool found =
-                               GetKeyValue(registry, HkeyLocalMachine, kValuesKey, value, keyVal);
-                           problems.push_back("no UnterminatedValueError: result " +
-                                              std::to_string(found) + ", KeyVal of " +
-                                              std::to_string(keyVal.size()) + " characters");
-                       } catch (const UnterminatedValueError &) {
-                       }
-                       Expect(problems, registry.log.closes.size() == 1, "key closed once");
-                       ExpectTidy(problems, registry.log);
-                   });
+TEST_P(GetKeyValueReads, givesTheValueAsText) {
+    const ReadCase &c = GetParam();
+    EXPECT_EQ(storedSize(ValuesKey, c.value), c.storedSize) << "the value is not laid out as "
+                                                               "the case expects";
+    WindowsRegistry windows;
+    RecordingRegistry registry(windows);
+    std::string keyVal = c.keyValIn;
+    EXPECT_EQ(GetKeyValue(registry, HkeyLocalMachine, ValuesKey, c.value, keyVal), c.found);
+    EXPECT_EQ(keyVal, c.keyValOut);
+    EXPECT_EQ(registry.log.opens.size(), 1u);
+    expectTidyReads(registry.log);
+}
 
-    runner.Run("GetKeyValue of a missing key", [](Problems &problems) {
-        WindowsRegistry windows;
-        RecordingRegistry registry(windows);
-        std::string keyVal = "old";
-        Expect(problems,
-               !GetKeyValue(registry, HkeyLocalMachine, kValuesKey + "\\Gone", "Text", keyVal),
-               "found");
-        ExpectText(problems, keyVal, "", "KeyVal");
-        Expect(problems, registry.log.closes.empty(), "closed a key never opened");
-    });
+const ReadCase ReadCases[] = {
+    {"Text", 26, "old", true, Marker},
+    {"Empty", 1, "old", true, ""},
+    {"Dword", 4, "old", true, "&h0000001F"},
+    {"DwordHigh", 4, "old", true, "&h89ABCDEF"},
+    {"Long1023", 1024, "old", true, std::string(1023, 'x')},
+    {"Long1024", 1025, "old", false, ""},
+    {"Binary", 2, "kept", true, "kept"},
+    {"Expandable", 13, "kept", true, "kept"},
+    {"InnerNul", 31, "old", true, Marker},
+    {"Missing", 0, "old", false, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueReads, testing::ValuesIn(ReadCases),
+                         [](const auto &info) { return std::string(info.param.value); });
+
+// A string whose data holds no NUL cannot be laid out here: Wine's registry tools add one.
+// A binary value shows the same.
+TEST(GetKeyValue, valueWithoutNulFailsAfterClosingTheKey) {
+    WindowsRegistry windows;
+    RecordingRegistry registry(windows);
+    std::string keyVal;
+    EXPECT_THROW(GetKeyValue(registry, HkeyLocalMachine, ValuesKey, "Unterminated", keyVal),
+                 UnterminatedValueError);
+    EXPECT_EQ(registry.log.closes.size(), 1u);
+    expectTidyReads(registry.log);
+}
+
+TEST(GetKeyValue, missingKeyEmptiesKeyValAndClosesNothing) {
+    WindowsRegistry windows;
+    RecordingRegistry registry(windows);
+    std::string keyVal = "old";
+    EXPECT_FALSE(GetKeyValue(registry, HkeyLocalMachine, ValuesKey + "\\Gone", "Text", keyVal));
+    EXPECT_EQ(keyVal, "");
+    EXPECT_TRUE(registry.log.closes.empty());
 }
 
 // A host that finds files for real but only writes down the starts: a start succeeds
 // when the file exists.
-struct TestHost {
-    std::vector<std::string> fileTests;
-    std::vector<std::string> startsTried;
-    std::vector<std::string> notices;
+struct RealFileHost {
+    Texts fileTests;
+    Texts startsTried;
+    Texts notices;
 
     SysInfoHost sysInfoHost() {
         return {[this](const std::string &path) {
@@ -146,93 +139,98 @@ struct TestHost {
     }
 };
 
+// A set-up of the launcher's two keys that run.sh laid out below a key of its own, and
+// what the launcher should do with it.
 struct Scenario {
     const char *name;
-    std::vector<std::string> keysAskedFor;
-    std::vector<std::string> fileTests;
+    Texts keysAskedFor;
+    Texts fileTests;
     std::optional<std::string> startTried;
     bool notice;
 };
 
-void LaunchScenarios(CaseRunner &runner) {
-    const std::vector<std::string> firstOnly = {kPathKey};
-    const std::vector<std::string> both = {kPathKey, kFolderKey};
-    const Scenario scenarios[] = {
-        {"PathFound", firstOnly, {}, kMarker, false},
-        {"PathInnerNul", firstOnly, {}, kMarker, false},
-        {"FolderFound", both, {kFolderTool}, kFolderTool, false},
-        {"PathKeyWithoutValue", both, {kFolderTool}, kFolderTool, false},
-        {"PathTooLong", both, {kFolderTool}, kFolderTool, false},
-        {"FolderWithoutTool", both, {"C:\\torvel\\tool\\MSINFO32.EXE"}, std::nullopt, true},
-        {"FolderHidingTool", both, {"C:\\torvel\\hidden\\MSINFO32.EXE"}, std::nullopt, true},
-        {"FolderWithSystemTool", both, {"C:\\torvel\\system\\MSINFO32.EXE"}, std::nullopt, true},
-        {"FolderHoldingFolder", both, {"C:\\torvel\\nested\\MSINFO32.EXE"}, std::nullopt, true},
-        {"Nothing", both, {}, std::nullopt, true},
-        {"PathMissingProgram", firstOnly, {}, "C:\\torvel\\gone.exe", true},
-        {"PathDword", firstOnly, {}, "&h0000001F", true},
-        {"PathBinary", firstOnly, {}, "", true},
-        {"PathUnterminated", firstOnly, {}, std::nullopt, true},
-        {"FolderBinary", both, {"\\MSINFO32.EXE"}, std::nullopt, true},
-    };
-    for (const Scenario &s : scenarios)
-        runner.Run(std::string("StartSysInfo scenario ") + s.name, [&](Problems &problems) {
-            WindowsRegistry windows;
-            SubtreeRegistry scenario(windows, kScenariosKey + s.name);
-            RecordingRegistry registry(scenario);
-            TestHost host;
-            StartSysInfo(registry, host.sysInfoHost());
-            ExpectText(problems, Joined(registry.log.keysAskedFor()), Joined(s.keysAskedFor),
-                       "keys asked for");
-            ExpectText(problems, Joined(host.fileTests), Joined(s.fileTests), "file tests");
-            ExpectText(problems, Joined(host.startsTried),
-                       s.startTried ? *s.startTried : std::string(), "starts tried");
-            Expect(problems, host.startsTried.size() == (s.startTried ? 1u : 0u),
-                   "number of starts tried");
-            ExpectText(problems, Joined(host.notices), s.notice ? kNotice : "", "notices");
-            ExpectTidy(problems, registry.log);
-        });
+void PrintTo(const Scenario &s, std::ostream *os) {
+    *os << s.name;
 }
 
-void RootKeys(CaseRunner &runner) {
-    runner.Run("root keys are the handles Windows defines", [](Problems &problems) {
-        Expect(problems, rootKey(HkeyLocalMachine) == reinterpret_cast<RegKey>(HKEY_LOCAL_MACHINE),
-               "HKEY_LOCAL_MACHINE");
-        Expect(problems, rootKey(HkeyCurrentUser) == reinterpret_cast<RegKey>(HKEY_CURRENT_USER),
-               "HKEY_CURRENT_USER");
-    });
+class StartSysInfoScenarios : public testing::TestWithParam<Scenario> {};
+
+TEST_P(StartSysInfoScenarios, startsToolOrShowsNotice) {
+    const Scenario &s = GetParam();
+    WindowsRegistry windows;
+    SubtreeRegistry scenario(windows, ScenariosKey + s.name);
+    RecordingRegistry registry(scenario);
+    RealFileHost host;
+    StartSysInfo(registry, host.sysInfoHost());
+    EXPECT_EQ(registry.log.keysAskedFor(), s.keysAskedFor);
+    EXPECT_EQ(host.fileTests, s.fileTests);
+    EXPECT_EQ(host.startsTried, textIf(s.startTried));
+    EXPECT_EQ(host.notices, s.notice ? Texts{Notice} : Texts{});
+    expectTidyReads(registry.log);
 }
 
-void HostFunctions(CaseRunner &runner) {
-    runner.Run("windowsFileExists finds only plain files", [](Problems &problems) {
-        // The hidden and the system file are there, with their attributes.
-        for (const auto &[path, attribute] :
-             {std::pair{"C:\\torvel\\hidden\\MSINFO32.EXE", FILE_ATTRIBUTE_HIDDEN},
-              std::pair{"C:\\torvel\\system\\MSINFO32.EXE", FILE_ATTRIBUTE_SYSTEM}}) {
-            const DWORD attributes = GetFileAttributesA(path);
-            Expect(problems, attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute),
-                   std::string(path) + " is not laid out as it should be");
-        }
-        ExpectText(problems, windowsFileExists(kMarker), "marker.exe", "a program");
-        ExpectText(problems, windowsFileExists("C:\\torvel\\tool"), "", "a folder");
-        ExpectText(problems, windowsFileExists("C:\\torvel\\hidden\\MSINFO32.EXE"), "",
-                   "a hidden file");
-        ExpectText(problems, windowsFileExists("C:\\torvel\\system\\MSINFO32.EXE"), "",
-                   "a system file");
-        ExpectText(problems, windowsFileExists("C:\\torvel\\gone.exe"), "", "a missing file");
-    });
-    for (const std::string path : {"C:\\torvel\\gone.exe", "", "C:\\torvel\\tool"})
-        runner.Run("windowsStartProgram fails for \"" + path + "\"", [&](Problems &problems) {
-            bool thrown = false;
-            try {
-                windowsStartProgram(path);
-            } catch (const std::system_error &) {
-                thrown = true;
-            }
-            Expect(problems, thrown, "no std::system_error");
-        });
+const Texts FirstOnly = {PathKey};
+const Texts Both = {PathKey, FolderKey};
+
+const Scenario Scenarios[] = {
+    {"PathFound", FirstOnly, {}, Marker, false},
+    {"PathInnerNul", FirstOnly, {}, Marker, false},
+    {"FolderFound", Both, {FolderTool}, FolderTool, false},
+    {"PathKeyWithoutValue", Both, {FolderTool}, FolderTool, false},
+    {"PathTooLong", Both, {FolderTool}, FolderTool, false},
+    {"FolderWithoutTool", Both, {"C:\\torvel\\tool\\MSINFO32.EXE"}, std::nullopt, true},
+    {"FolderHidingTool", Both, {"C:\\torvel\\hidden\\MSINFO32.EXE"}, std::nullopt, true},
+    {"FolderWithSystemTool", Both, {"C:\\torvel\\system\\MSINFO32.EXE"}, std::nullopt, true},
+    {"FolderHoldingFolder", Both, {"C:\\torvel\\nested\\MSINFO32.EXE"}, std::nullopt, true},
+    {"Nothing", Both, {}, std::nullopt, true},
+    {"PathMissingProgram", FirstOnly, {}, "C:\\torvel\\gone.exe", true},
+    {"PathDword", FirstOnly, {}, "&h0000001F", true},
+    {"PathBinary", FirstOnly, {}, "", true},
+    {"PathUnterminated", FirstOnly, {}, std::nullopt, true},
+    {"FolderBinary", Both, {"\\MSINFO32.EXE"}, std::nullopt, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(RealRegistry, StartSysInfoScenarios, testing::ValuesIn(Scenarios),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WindowsFileExists, findsOnlyPlainFiles) {
+    // The hidden and the system file are there, with their attributes.
+    for (const auto &[path, attribute] :
+         {std::pair{"C:\\torvel\\hidden\\MSINFO32.EXE", FILE_ATTRIBUTE_HIDDEN},
+          std::pair{"C:\\torvel\\system\\MSINFO32.EXE", FILE_ATTRIBUTE_SYSTEM}}) {
+        const DWORD attributes = GetFileAttributesA(path);
+        ASSERT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute))
+            << path << " is not laid out as it should be";
+    }
+    EXPECT_EQ(windowsFileExists(Marker), "marker.exe") << "a program";
+    EXPECT_EQ(windowsFileExists("C:\\torvel\\tool"), "") << "a folder";
+    EXPECT_EQ(windowsFileExists("C:\\torvel\\hidden\\MSINFO32.EXE"), "") << "a hidden file";
+    EXPECT_EQ(windowsFileExists("C:\\torvel\\system\\MSINFO32.EXE"), "") << "a system file";
+    EXPECT_EQ(windowsFileExists("C:\\torvel\\gone.exe"), "") << "a missing file";
 }
 
-std::optional<std::string> WaitForFile(const std::string &path) {
+struct Unstartable {
+    const char *name;
+    std::string path;
+};
+
+void PrintTo(const Unstartable &u, std::ostream *os) {
+    *os << '"' << u.path << '"';
+}
+
+class WindowsStartProgramFailures : public testing::TestWithParam<Unstartable> {};
+
+TEST_P(WindowsStartProgramFailures, throwSystemError) {
+    EXPECT_THROW(windowsStartProgram(GetParam().path), std::system_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, WindowsStartProgramFailures,
+                         testing::Values(Unstartable{"missingFile", "C:\\torvel\\gone.exe"},
+                                         Unstartable{"emptyPath", ""},
+                                         Unstartable{"folder", "C:\\torvel\\tool"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+std::optional<std::string> waitForFile(const std::string &path) {
     for (int i = 0; i < 400; ++i) {
         std::ifstream file(path);
         if (file) {
@@ -246,7 +244,7 @@ std::optional<std::string> WaitForFile(const std::string &path) {
 }
 
 // Sets the machine's own value name of key to text, or removes it when there is none.
-bool SetMachineValue(const std::string &key, const char *name,
+bool setMachineValue(const std::string &key, const char *name,
                      const std::optional<std::string> &text) {
     if (!text) {
         const LSTATUS status = RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name);
@@ -263,51 +261,45 @@ struct MachineCase {
     std::optional<std::string> runs;   // the program that must run
 };
 
-// The launcher as the About box calls it: the machine's registry, file test and start.
-void MachineLaunch(CaseRunner &runner) {
-    const std::string sharedTools = "C:\\torvel\\shared tools";
-    const MachineCase cases[] = {
-        {"the registered path", kMarker, sharedTools, kMarker},
-        {"the registered folder", std::nullopt, sharedTools, sharedTools + "\\MSINFO32.EXE"},
-        {"a system file in the registered folder", std::nullopt, "C:\\torvel\\system",
-         std::nullopt},
-        {"a hidden file in the registered folder", std::nullopt, "C:\\torvel\\hidden",
-         std::nullopt},
-        {"a folder named as the tool", std::nullopt, "C:\\torvel\\nested", std::nullopt},
-        {"a registered path without a program", "C:\\torvel\\gone.exe", sharedTools, std::nullopt},
-        {"no registered path or folder", std::nullopt, std::nullopt, std::nullopt},
-    };
-    for (const MachineCase &c : cases)
-        runner.Run(std::string("startSysInfoOnThisSystem with ") + c.name, [&](Problems &problems) {
-            if (!SetMachineValue(kPathKey, "PATH", c.path) ||
-                !SetMachineValue(kFolderKey, "MSINFO", c.folder)) {
-                problems.push_back("cannot set the machine's keys");
-                return;
-            }
-            if (c.runs)
-                DeleteFileA((*c.runs + ".ran").c_str());
-            std::vector<std::string> notices;
-            startSysInfoOnThisSystem([&](const std::string &text) { notices.push_back(text); });
-            // A start that Windows accepted leaves no notice, so the notice alone tells
-            // whether anything was started.
-            ExpectText(problems, Joined(notices), c.runs ? "" : kNotice, "notices");
-            if (!c.runs)
-                return;
-            const auto ran = WaitForFile(*c.runs + ".ran");
-            Expect(problems, ran.has_value(), *c.runs + " did not run");
-            if (ran)
-                ExpectText(problems, *ran, "show 1 used\n", "how the tool was shown");
-        });
+void PrintTo(const MachineCase &c, std::ostream *os) {
+    *os << c.name;
 }
+
+// The launcher as the About box calls it: the machine's registry, file test and start.
+class StartSysInfoOnThisSystem : public testing::TestWithParam<MachineCase> {};
+
+TEST_P(StartSysInfoOnThisSystem, startsRegisteredToolOrShowsNotice) {
+    const MachineCase &c = GetParam();
+    ASSERT_TRUE(setMachineValue(PathKey, "PATH", c.path) &&
+                setMachineValue(FolderKey, "MSINFO", c.folder))
+        << "cannot set the machine's keys";
+    if (c.runs)
+        DeleteFileA((*c.runs + ".ran").c_str());
+    Texts notices;
+    startSysInfoOnThisSystem([&](const std::string &text) { notices.push_back(text); });
+    // A start that Windows accepted leaves no notice, so the notice alone tells whether
+    // anything was started.
+    EXPECT_EQ(notices, c.runs ? Texts{} : Texts{Notice});
+    if (!c.runs)
+        return;
+    const auto ran = waitForFile(*c.runs + ".ran");
+    ASSERT_TRUE(ran.has_value()) << *c.runs << " did not run";
+    EXPECT_EQ(*ran, "show 1 used\n") << "how the tool was shown";
+}
+
+const std::string SharedTools = "C:\\torvel\\shared tools";
+
+const MachineCase MachineCases[] = {
+    {"registeredPath", Marker, SharedTools, Marker},
+    {"registeredFolder", std::nullopt, SharedTools, SharedTools + "\\MSINFO32.EXE"},
+    {"systemFileInRegisteredFolder", std::nullopt, "C:\\torvel\\system", std::nullopt},
+    {"hiddenFileInRegisteredFolder", std::nullopt, "C:\\torvel\\hidden", std::nullopt},
+    {"folderNamedAsTheTool", std::nullopt, "C:\\torvel\\nested", std::nullopt},
+    {"registeredPathWithoutProgram", "C:\\torvel\\gone.exe", SharedTools, std::nullopt},
+    {"noRegisteredPathOrFolder", std::nullopt, std::nullopt, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Machine, StartSysInfoOnThisSystem, testing::ValuesIn(MachineCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
-
-int main() {
-    CaseRunner runner;
-    RootKeys(runner);
-    ReadValues(runner);
-    LaunchScenarios(runner);
-    HostFunctions(runner);
-    MachineLaunch(runner);
-    return runner.Finish();
-}
