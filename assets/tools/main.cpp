@@ -2,11 +2,11 @@
 // the three cell pictures beside the program and, under pictures/, those built into its
 // windows. The same run always gives the same bytes.
 
-#include "cellpicture.h"
-#include "computerdrawing.h"
-#include "frameicon.h"
-#include "imagefiles.h"
-#include "rulespicture.h"
+#include "assets/tools/CellPicture.h"
+#include "assets/tools/ComputerPicture.h"
+#include "assets/tools/FrameIcon.h"
+#include "assets/tools/ImageFiles.h"
+#include "assets/tools/RulesPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,10 +25,10 @@ void drawAll(const QDir &out) {
     saveJpeg(rulesPicture(before), out.filePath("pictures/rules-before.jpg"));
     saveJpeg(rulesPicture(convertEnclosed(before)), out.filePath("pictures/rules-after.jpg"));
 
-    saveJpeg(drawComputer({QSize(239, 203), Qt::black, Qt::black, 2, 14, 4, true}),
+    saveJpeg(computerPicture({QSize(239, 203), Qt::black, Qt::black, 2, 14, 4, true}),
              out.filePath("pictures/welcome-logo.jpg"));
-    saveBmp(drawComputer({QSize(83, 71), QColor(0x40, 0x40, 0x40), QColor(0x80, 0x80, 0x80), 1, 7,
-                          2, false}),
+    saveBmp(computerPicture({QSize(83, 71), QColor(0x40, 0x40, 0x40), QColor(0x80, 0x80, 0x80), 1,
+                             7, 2, false}),
             out.filePath("pictures/about-logo.bmp"));
 
     savePng(frameIcon(32), out.filePath("pictures/frame-icon-32.png"));

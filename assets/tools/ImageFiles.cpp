@@ -1,4 +1,4 @@
-#include "imagefiles.h"
+#include "assets/tools/ImageFiles.h"
 
 #include <QFile>
 #include <QImageWriter>

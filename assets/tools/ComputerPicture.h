@@ -18,4 +18,4 @@ struct ComputerStyle {
 
 // A monitor on a system unit with two drive bays and a keyboard in front, on white. The
 // monitor's black screen shows the maker's monogram "HV" in white.
-QImage drawComputer(const ComputerStyle &style);
+QImage computerPicture(const ComputerStyle &style);

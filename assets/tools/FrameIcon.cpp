@@ -1,4 +1,4 @@
-#include "frameicon.h"
+#include "assets/tools/FrameIcon.h"
 
 #include <QColor>
 #include <QPainter>

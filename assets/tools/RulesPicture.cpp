@@ -1,6 +1,6 @@
-#include "rulespicture.h"
+#include "assets/tools/RulesPicture.h"
 
-#include "cellpicture.h"
+#include "assets/tools/CellPicture.h"
 
 #include <QPainter>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "cellpicture.h"
+#include "assets/tools/CellPicture.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "computerdrawing.h"
+#include "assets/tools/ComputerPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,18 +19,18 @@ enum class Ink { Outline, Detail };
 class Canvas {
 public:
     Canvas(QImage &image, const ComputerStyle &style)
-        : m_painter(&image), m_style(style),
-          m_scale(QTransform::fromScale(image.width() / GridWidth, image.height() / GridHeight)) {
-        m_painter.setRenderHint(QPainter::Antialiasing);
+        : painter_(&image), style_(style),
+          scale_(QTransform::fromScale(image.width() / GridWidth, image.height() / GridHeight)) {
+        painter_.setRenderHint(QPainter::Antialiasing);
     }
 
-    QColor colour(Ink ink) const { return ink == Ink::Outline ? m_style.outline : m_style.detail; }
+    QColor colour(Ink ink) const { return ink == Ink::Outline ? style_.outline : style_.detail; }
 
     void box(const QRectF &grid, Ink ink, const QBrush &fill = Qt::white, qreal radius = 0) {
         prepare(ink, fill);
-        const qreal r = radius * m_scale.m11();
-        m_painter.drawRoundedRect(QRectF(snap(grid.topLeft(), ink), snap(grid.bottomRight(), ink)),
-                                  r, r);
+        const qreal r = radius * scale_.m11();
+        painter_.drawRoundedRect(QRectF(snap(grid.topLeft(), ink), snap(grid.bottomRight(), ink)),
+                                 r, r);
     }
 
     void shape(const QPolygonF &grid, Ink ink, const QBrush &fill = Qt::white) {
@@ -38,44 +38,43 @@ public:
         QPolygonF points;
         for (const QPointF &point : grid)
             points << snap(point, ink);
-        m_painter.drawPolygon(points);
+        painter_.drawPolygon(points);
     }
 
     void line(QPointF from, QPointF to, Ink ink) {
         prepare(ink, Qt::NoBrush);
-        m_painter.drawLine(snap(from, ink), snap(to, ink));
+        painter_.drawLine(snap(from, ink), snap(to, ink));
     }
 
     void disc(QPointF centre, qreal radius, Ink ink, const QBrush &fill) {
         prepare(ink, fill);
-        const qreal r = radius * m_scale.m11();
-        m_painter.drawEllipse(m_scale.map(centre), r, r);
+        const qreal r = radius * scale_.m11();
+        painter_.drawEllipse(scale_.map(centre), r, r);
     }
 
     void fill(const QPainterPath &grid, const QColor &colour) {
-        m_painter.fillPath(m_scale.map(grid), colour);
+        painter_.fillPath(scale_.map(grid), colour);
     }
 
 private:
-    qreal width(Ink ink) const { return ink == Ink::Outline ? m_style.outlineWidth : 1.0; }
+    qreal width(Ink ink) const { return ink == Ink::Outline ? style_.outlineWidth : 1.0; }
 
     void prepare(Ink ink, const QBrush &fill) {
-        m_painter.setPen(
-            QPen(colour(ink), width(ink), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        m_painter.setBrush(fill);
+        painter_.setPen(QPen(colour(ink), width(ink), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter_.setBrush(fill);
     }
 
     // A line of odd width covers whole pixels when it runs through their middles, one of even
     // width when it runs along their edges.
     QPointF snap(QPointF grid, Ink ink) const {
         const qreal middle = std::fmod(width(ink), 2.0) == 1.0 ? 0.5 : 0.0;
-        const QPointF mapped = m_scale.map(grid);
+        const QPointF mapped = scale_.map(grid);
         return {std::round(mapped.x() - middle) + middle, std::round(mapped.y() - middle) + middle};
     }
 
-    QPainter m_painter;
-    const ComputerStyle &m_style;
-    QTransform m_scale;
+    QPainter painter_;
+    const ComputerStyle &style_;
+    QTransform scale_;
 };
 
 // "HV" in bold block letters filling the box.
@@ -179,7 +178,7 @@ void drawKeyboard(Canvas &canvas, int columns, int rows) {
 
 } // namespace
 
-QImage drawComputer(const ComputerStyle &style) {
+QImage computerPicture(const ComputerStyle &style) {
     QImage image(style.size, QImage::Format_RGB32);
     image.fill(Qt::white);
     Canvas canvas(image, style);
