@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -26,9 +24,4 @@ private:
 // Runs `action` and waits for `watch` to see the repaint it caused; the time
 // taken in microseconds. Whatever else is left waiting is handled afterwards,
 // outside the measured time, so that no measurement pays for another.
-double TimeToRepaint(PaintWatch &watch, const std::function<void()> &action);
-
-double Median(QList<double> samples);
-
-// Sends a left click (press and release) to the middle of a widget.
-void SendClick(QWidget *widget);
+double timeToRepaint(PaintWatch &watch, const std::function<void()> &action);
