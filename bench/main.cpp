@@ -6,7 +6,9 @@
 
 #include "app/MDIForm1.h"
 #include "app/StartUp.h"
-#include "bench/Measure.h"
+#include "bench/Median.h"
+#include "bench/PaintWatch.h"
+#include "bench/SendClick.h"
 #include "board/Board.h"
 #include "board/Form1.h"
 #include "board/Module1.h"
@@ -79,7 +81,7 @@ public:
     }
 
     double load(const QString &path, int count) {
-        return TimeToRepaint(*watch_, [&] {
+        return timeToRepaint(*watch_, [&] {
             for (int i = 0; i < count; ++i)
                 labels_[i]->setPixmap(QPixmap::fromImage(QImageReader(path).read()));
         });
@@ -88,7 +90,7 @@ public:
     // What a play cannot do without: the counters' new texts, in the order
     // the play writes them, around the cell's picture loaded from its file.
     double play(const QString &path, const QString &playCount, const QString &armyCount) {
-        return TimeToRepaint(*watch_, [&] {
+        return timeToRepaint(*watch_, [&] {
             counters_[0]->setText(playCount);
             counters_[1]->setText(armyCount);
             labels_[0]->setPixmap(QPixmap::fromImage(QImageReader(path).read()));
@@ -106,8 +108,8 @@ private:
 void fillBoard(Form1 *board) {
     for (int i = 0; i < CellCount; ++i) {
         if (i % PlaysPerTurn == 0)
-            SendClick((i / PlaysPerTurn) % 2 ? board->Image3 : board->Image1);
-        SendClick(board->Image6[i]);
+            sendClick((i / PlaysPerTurn) % 2 ? board->Image3 : board->Image1);
+        sendClick(board->Image6[i]);
     }
     QCoreApplication::processEvents();
 }
@@ -117,8 +119,8 @@ struct Figures {
 };
 
 void print(const char *what, const Figures &f) {
-    const double board = Median(f.board);
-    const double floor = Median(f.floor);
+    const double board = median(f.board);
+    const double floor = median(f.floor);
     std::printf("%-20s board %9.1f us   floor %9.1f us   ratio %5.2f   (median of %lld)\n", what,
                 board, floor, board / floor, static_cast<long long>(f.board.size()));
 }
@@ -157,16 +159,16 @@ int main(int argc, char **argv) {
     Figures reset;
     for (int round = 0; round < ResetRounds; ++round) {
         fillBoard(board);
-        reset.board << TimeToRepaint(boardWatch, [&] { SendClick(board->Command1); });
+        reset.board << timeToRepaint(boardWatch, [&] { sendClick(board->Command1); });
         reset.floor << bare.load(white, CellCount);
     }
 
     Figures play;
-    SendClick(board->Image1);
+    sendClick(board->Image1);
     for (int round = 0; round < PlayRounds; ++round) {
         if (valueOf(Module1.PlayCount) == PlaysPerTurn)
-            SendClick(board->Image1); // a fresh turn, outside the measured time
-        play.board << TimeToRepaint(boardWatch, [&] { SendClick(board->Image6[0]); });
+            sendClick(board->Image1); // a fresh turn, outside the measured time
+        play.board << timeToRepaint(boardWatch, [&] { sendClick(board->Image6[0]); });
         // The floor writes the same two texts that the play has just shown.
         play.floor << bare.play(yellow, board->Label4->caption(), board->Label1->caption());
     }

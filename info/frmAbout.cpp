@@ -3,7 +3,7 @@
 #include "app/frmWelcome.h"
 #include "common/BuiltInPicture.h"
 #include "common/MakerSettings.h"
-#include "info/sysinfo/system_sysinfo.h"
+#include "info/sysinfo/StartSysInfoOnThisSystem.h"
 #include "runtime/Controls.h"
 #include "runtime/Label.h"
 #include "runtime/Notice.h"
@@ -100,7 +100,7 @@ void frmAbout::cmdOK_Click() {
 // The launcher is plain C++ so that it runs as it is under Wine's tests; only the notice
 // is the run time's.
 void frmAbout::cmdSysInfo_Click() {
-    StartSysInfoOnThisSystem([](const std::string &text) {
+    startSysInfoOnThisSystem([](const std::string &text) {
         Vb::ShowNotice(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
     });
 }

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Builds the System Information launcher for 64-bit Windows with MinGW-w64 and runs its
-# tests under Wine against a real registry, in a throwaway Wine prefix that is removed
-# again at the end. Installs the cross compiler and Wine when they are missing (as root).
+# Builds the System Information launcher and its GoogleTest tests for 64-bit Windows with
+# MinGW-w64 and runs them under Wine against a real registry, in a throwaway Wine prefix
+# that is removed again at the end. Installs the cross compiler, Wine and GoogleTest's
+# sources when they are missing (as root). Quiet unless something fails: each test program
+# says in one line how many tests passed.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-cxx=x86_64-w64-mingw32-g++
+# GoogleTest needs std::mutex, which only the POSIX thread model of MinGW-w64's GCC 12
+# has; it comes with the same package as the default Win32 one.
+cxx=x86_64-w64-mingw32-g++-posix
 wine=/usr/lib/wine/wine64
 export WINESERVER=/usr/lib/wine/wineserver64
+gtest=/usr/src/googletest/googletest
 
 install_missing() {
     local missing=() package
     command -v "$cxx" >/dev/null || missing+=(g++-mingw-w64-x86-64)
     [[ -x $wine && -x $WINESERVER ]] || missing+=(wine64)
+    [[ -f $gtest/src/gtest-all.cc ]] || missing+=(googletest)
     ((${#missing[@]})) || return 0
     echo "installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
@@ -54,14 +60,26 @@ trap cleanup EXIT
 "$wine" wineboot --init >"$tmp/wineboot.log" 2>&1 &
 boot=$!
 
-flags=(-std=c++20 -O1 -Wall -Wextra -static -I"$repo")
-"$cxx" "${flags[@]}" -o "$tmp/sysinfo_wine_test.exe" \
-    "$repo"/info/sysinfo/{get_key_value,start_sysinfo,windows_registry,windows_host}.cpp \
-    "$repo/info/sysinfo/system_sysinfo_windows.cpp" \
-    "$repo/tests/sysinfo/registry_log.cpp" \
-    "$repo"/tests/wine/{recording_registry,sysinfo_wine_test}.cpp -ladvapi32 &
+# GoogleTest is compiled once, while the tests compile beside it; its headers are the
+# system's, so that only our own code is held to -Wall -Wextra.
+flags=(-std=c++20 -O1 -isystem "$gtest/include" -I"$repo")
+ours=("${flags[@]}" -Wall -Wextra)
+objects=$tmp/objects
+mkdir -p "$objects"
+sysinfo_sources=(
+    "$repo"/info/sysinfo/{GetKeyValue,StartSysInfo,WindowsRegistry,WindowsHost}.cpp
+    "$repo/info/sysinfo/StartSysInfoOnThisSystemWindows.cpp"
+    "$repo/tests/sysinfo/RegistryLog.cpp"
+    "$repo"/tests/wine/{RecordingRegistry,SysInfoWineTest}.cpp
+)
+sysinfo_objects=("${sysinfo_sources[@]##*/}")
+sysinfo_objects=("${sysinfo_objects[@]/#/$objects/}")
+sysinfo_objects=("${sysinfo_objects[@]/%.cpp/.o}")
+(cd "$objects" && "$cxx" "${flags[@]}" -I"$gtest" -c "$gtest"/src/{gtest-all,gtest_main}.cc) &
+gtest_build=$!
+(cd "$objects" && "$cxx" "${ours[@]}" -c "${sysinfo_sources[@]}") &
 test_build=$!
-"$cxx" "${flags[@]}" -o "$tmp/marker.exe" "$repo/tests/wine/marker.cpp" &
+"$cxx" "${ours[@]}" -static -o "$tmp/marker.exe" "$repo/tests/wine/Marker.cpp" &
 marker_build=$!
 
 # The program's resource script, configured as CMake configures it for the Windows build,
@@ -75,13 +93,19 @@ if grep -n '@[A-Za-z_]*@' "$tmp/torvel.rc"; then
     echo "torvel.rc.in uses a variable that this script does not fill in" >&2
     exit 1
 fi
-x86_64-w64-mingw32-windres -O coff -o "$tmp/torvel.res.o" "$tmp/torvel.rc"
-"$cxx" "${flags[@]}" -o "$tmp/resources_wine_test.exe" "$repo/tests/wine/resources_wine_test.cpp" \
-    "$tmp/torvel.res.o" -lversion -lshell32 -lgdi32 &
-resources_build=$!
+x86_64-w64-mingw32-windres -O coff -o "$objects/torvel.res.o" "$tmp/torvel.rc"
+"$cxx" "${ours[@]}" -c -o "$objects/ResourcesWineTest.o" "$repo/tests/wine/ResourcesWineTest.cpp"
 wait "$test_build"
+wait "$gtest_build"
+"$cxx" -static -o "$tmp/sysinfo_wine_test.exe" "${sysinfo_objects[@]}" \
+    "$objects"/{gtest-all,gtest_main}.o -ladvapi32 &
+test_link=$!
+"$cxx" -static -o "$tmp/resources_wine_test.exe" "$objects"/{ResourcesWineTest,torvel.res,gtest-all}.o \
+    -lversion -lshell32 -lgdi32 &
+resources_link=$!
 wait "$marker_build"
-wait "$resources_build"
+wait "$test_link"
+wait "$resources_link"
 if ! wait "$boot"; then
     cat "$tmp/wineboot.log" >&2
     exit 1
@@ -158,9 +182,24 @@ scenario PathUnterminated FOLDER REG_SZ "$folder"
 scenario FolderBinary FOLDER REG_BINARY 0102
 scenario PathInnerNul FOLDER REG_SZ "$folder"
 
-# The machine's own keys are set by each case that uses them.
+# Runs a test program under Wine: one line when every test passes, else all it said about
+# the tests that failed.
 status=0
-"$wine" "$tmp/sysinfo_wine_test.exe" || status=1
+run_tests() { # NAME PROGRAM [ARGUMENT...]
+    local name=$1 log=$tmp/$1.log
+    shift
+    if "$wine" "$@" --gtest_brief=1 >"$log" 2>&1; then
+        # Windows ends its lines with CR LF.
+        echo "$name: $(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \(.*\)\.$/\1/p') passed"
+    else
+        cat "$log" >&2
+        echo "$name: FAILED" >&2
+        status=1
+    fi
+}
+
+# The machine's own keys are set by each case that uses them.
+run_tests sysinfo_wine_test "$tmp/sysinfo_wine_test.exe"
 cp "$repo/assets/pictures/frame-icon.ico" "$drive/frame-icon.ico"
-"$wine" "$tmp/resources_wine_test.exe" 'C:\torvel\frame-icon.ico' "$version" || status=1
+run_tests resources_wine_test "$tmp/resources_wine_test.exe" 'C:\torvel\frame-icon.ico' "$version"
 exit "$status"
