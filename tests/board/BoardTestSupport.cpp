@@ -1,7 +1,6 @@
 #include "tests/board/BoardTestSupport.h"
 
 #include "app/MDIForm1.h"
-#include "app/StartUp.h"
 #include "board/Form1.h"
 #include "common/BuiltInPicture.h"
 #include "runtime/Controls.h"
@@ -22,18 +21,16 @@ QImage comparable(const QImage &picture) {
 
 } // namespace
 
-Form1 *OpenBoard(RuntimeFixture &fx) {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    auto *frame = Vb::FindWindow<MDIForm1>();
+Form1 *BoardTest::openBoard() const {
+    MDIForm1 *frame = startAccepted();
     if (!frame)
         return nullptr;
     frame->xstart->trigger();
     return Vb::FindWindow<Form1>();
 }
 
-void BoardFixture::setUp() {
-    RuntimeFixture::setUp();
+void BoardTest::setUp() {
+    RuntimeTest::setUp();
     const QList<QRgb> colours{qRgb(0xF0, 0xF0, 0xE0), qRgb(0xE0, 0xC0, 0x10),
                               qRgb(0x20, 0x30, 0x40)};
     for (int i = 0; i < PictureFiles.size(); ++i) {
@@ -43,10 +40,10 @@ void BoardFixture::setUp() {
     }
 }
 
-QString PictureShown(RuntimeFixture &fx, const Vb::Image *image) {
+QString BoardTest::pictureShown(const Vb::Image *image) const {
     const QImage shown = comparable(image->pixmap().toImage());
     for (const QString &file : PictureFiles) {
-        if (shown == comparable(QImage(fx.path(file))))
+        if (shown == comparable(QImage(path(file))))
             return file;
         if (shown == comparable(builtInPicture(file).toImage()))
             return QStringLiteral("built-in ") + file;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/ArmyCode.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QImage>
 #include <QMetaType>
@@ -18,21 +18,23 @@ namespace Vb {
 class Image;
 } // namespace Vb
 
-// A fresh run time whose program folder holds cell pictures that tell apart:
-// each a plain square of its own colour, unlike the rings and discs built
-// into the window.
-class BoardFixture : public RuntimeFixture {
-public:
-    void setUp();
+// The base of the tests of the board window: a fresh run time whose program
+// folder holds cell pictures that tell apart, each a plain square of its own
+// colour, unlike the rings and discs built into the window.
+class BoardTest : public RuntimeTest {
+    Q_OBJECT
+
+protected:
+    void setUp() override;
+
+    // Passes the agreement, opens the frame and its "Start": the board window.
+    Form1 *openBoard() const;
+
+    // Which picture a cell or disc shows: "whiteCN.bmp", "yellowCN.bmp" or
+    // "blackCN.bmp" as read from the program folder, "built-in whiteCN.bmp"
+    // (or yellow, black) as built into the window, or "other".
+    QString pictureShown(const Vb::Image *image) const;
 };
-
-// Passes the agreement, opens the frame and its "Start": the board window.
-Form1 *OpenBoard(RuntimeFixture &fx);
-
-// Which picture a cell or disc shows: "whiteCN.bmp", "yellowCN.bmp" or
-// "blackCN.bmp" as read from the program folder, "built-in whiteCN.bmp" (or
-// yellow, black) as built into the window, or "other".
-QString PictureShown(RuntimeFixture &fx, const Vb::Image *image);
 
 // The board by tags as 18 rows of 27 characters: '.' Empty, 'Y', 'B'.
 QString BoardByTags(const Form1 *board);

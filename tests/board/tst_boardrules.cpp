@@ -3,7 +3,7 @@
 #include "board/PlayRules.h"
 #include "runtime/Platform.h"
 #include "runtime/RunTimeError.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -18,13 +18,10 @@ Q_DECLARE_METATYPE(PlayStep)
 
 // The rules of the board that need no window: the nine cases of a play, the
 // starter draw, where the cells lie and which cell pictures load.
-class tst_BoardRules : public QObject {
+class tst_BoardRules : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void eachPairOfArmyAndCellHasItsCase_data();
     void eachPairOfArmyAndCellHasItsCase();
     void theHundredthDrawOfTheClockSeededSequenceDecides();
@@ -36,9 +33,6 @@ private slots:
     void aCellPictureLoadsOnlyWhenItIsWhole();
     void aCellPictureIsABmpOfAFormWhoseSizeIsKnown_data();
     void aCellPictureIsABmpOfAFormWhoseSizeIsKnown();
-
-private:
-    RuntimeFixture fx;
 };
 
 void tst_BoardRules::eachPairOfArmyAndCellHasItsCase_data() {
@@ -269,21 +263,21 @@ void tst_BoardRules::aCellPictureLoadsOnlyWhenItIsWhole() {
     const QImage whole = QPixmap::fromImage(QImage::fromData(bytes, "BMP")).toImage();
     QCOMPARE(whole.size(), QSize(5, 3)); // Qt reads this form
 
-    fx.writeFile(name, bytes);
+    writeFile(name, bytes);
     QCOMPARE(loadCellPicture(name).toImage(), whole);
     // Whatever follows the picture is no part of it.
-    fx.writeFile(name, bytes + QByteArray(100, '\xAB'));
+    writeFile(name, bytes + QByteArray(100, '\xAB'));
     QCOMPARE(loadCellPicture(name).toImage(), whole);
 
     for (qsizetype length = 0; length < bytes.size(); ++length) {
-        QFile::remove(fx.path(name)); // a fresh file each time: ext4 flushes a truncated one
-        fx.writeFile(name, bytes.left(length));
+        QFile::remove(path(name)); // a fresh file each time: ext4 flushes a truncated one
+        writeFile(name, bytes.left(length));
         try {
             loadCellPicture(name);
             QFAIL(qPrintable(
                 QStringLiteral("loaded when cut to %1 of %2 bytes").arg(length).arg(bytes.size())));
         } catch (const Vb::RunTimeError &error) {
-            QCOMPARE(error.path(), fx.path(name));
+            QCOMPARE(error.path(), path(name));
         }
     }
 }
@@ -316,7 +310,7 @@ void tst_BoardRules::aCellPictureIsABmpOfAFormWhoseSizeIsKnown_data() {
 
 void tst_BoardRules::aCellPictureIsABmpOfAFormWhoseSizeIsKnown() {
     QFETCH(QByteArray, bytes);
-    fx.writeFile(QStringLiteral("whiteCN.bmp"), bytes);
+    writeFile(QStringLiteral("whiteCN.bmp"), bytes);
     QVERIFY_THROWS_EXCEPTION(Vb::RunTimeError, loadCellPicture(QStringLiteral("whiteCN.bmp")));
 }
 

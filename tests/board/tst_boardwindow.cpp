@@ -22,13 +22,10 @@
 
 // The board window: its design, its Load, "Reset", the army choice and the
 // starter draw, and its two menu entries.
-class tst_BoardWindow : public QObject {
+class tst_BoardWindow : public BoardTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void controlsAreBuiltAsDesigned_data();
     void controlsAreBuiltAsDesigned();
     void theWindowIsAMaximisedChildWithoutControlBox();
@@ -56,7 +53,6 @@ private slots:
 
 private:
     Form1 *board = nullptr;
-    BoardFixture fx;
 };
 
 // Positions in pixels: the design's twips at 15 to a pixel.
@@ -104,7 +100,7 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
     QFETCH(bool, visible);
     QFETCH(QString, tag);
 
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     auto *control = board->findChild<QWidget *>(name);
     QVERIFY(control);
@@ -116,7 +112,7 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
         static const QMap<QString, QString> pictures{{"Image1", "built-in yellowCN.bmp"},
                                                      {"Image3", "built-in blackCN.bmp"},
                                                      {"Image2", "built-in whiteCN.bmp"}};
-        QCOMPARE(PictureShown(fx, image), pictures[name]);
+        QCOMPARE(pictureShown(image), pictures[name]);
         return;
     }
     QCOMPARE(control->font().pixelSize(), fontPixels);
@@ -140,7 +136,7 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
 }
 
 void tst_BoardWindow::theWindowIsAMaximisedChildWithoutControlBox() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     auto *frame = Vb::FindWindow<MDIForm1>();
     QCOMPARE(board->windowTitle(), QStringLiteral("Playing Field"));
@@ -168,13 +164,13 @@ void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings_data() {
 void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings() {
     QFETCH(int, index);
     QFETCH(QPoint, topLeft);
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Vb::Image *cell = board->Image6[index];
     QCOMPARE(board->findChild<Vb::Image *>(QStringLiteral("Image6_%1").arg(index)), cell);
     QCOMPARE(cell->accessibleName(), QString::number(index));
     QCOMPARE(cell->geometry(), QRect(topLeft, QSize(34, 34)));
-    QCOMPARE(PictureShown(fx, cell), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(cell), QStringLiteral("built-in whiteCN.bmp"));
     QCOMPARE(cell->focusPolicy(), Qt::NoFocus);
 
     // Every cell abuts its right and lower neighbours.
@@ -188,7 +184,7 @@ void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings() {
 }
 
 void tst_BoardWindow::onlyTheTwoButtonsTakeTheFocusAndResetHasIt() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     QVERIFY(QTest::qWaitForWindowActive(Vb::FindWindow<MDIForm1>()));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(board->Command1));
@@ -201,7 +197,7 @@ void tst_BoardWindow::onlyTheTwoButtonsTakeTheFocusAndResetHasIt() {
 }
 
 void tst_BoardWindow::theBoardsMenuReplacesTheFramesWhileItIsActive() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     auto *frame = Vb::FindWindow<MDIForm1>();
     QStringList texts, names;
@@ -216,7 +212,7 @@ void tst_BoardWindow::theBoardsMenuReplacesTheFramesWhileItIsActive() {
 
     board->xexit->trigger();
     QCOMPARE(Vb::FindWindow<Form1>(), nullptr);
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
     names.clear();
     for (QAction *action : frame->menuBar()->actions())
         names << action->objectName();
@@ -228,7 +224,7 @@ void tst_BoardWindow::loadClearsCountsAndTagsButKeepsTurnAndArmy() {
     Module1.CurrentArmy = ArmyCode::Black;
     Module1.YellowCount = 4;
     Module1.BlackCount = 9;
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     QVERIFY(Module1.CurrentPicture && Module1.CurrentPicture->isZero());
     QCOMPARE(Module1.YellowCount, 0);
@@ -241,12 +237,12 @@ void tst_BoardWindow::loadClearsCountsAndTagsButKeepsTurnAndArmy() {
     QCOMPARE(board->Label4->caption(), QString());
     QCOMPARE(board->Label6->caption(), QStringLiteral("Command:"));
     for (Vb::Image *cell : board->Image6)
-        QCOMPARE(PictureShown(fx, cell), QStringLiteral("built-in whiteCN.bmp"));
-    QVERIFY(fx.notices.isEmpty());
+        QCOMPARE(pictureShown(cell), QStringLiteral("built-in whiteCN.bmp"));
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::startWhileTheBoardIsLoadedDoesNothing() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     Click(board->Image6[5]);
@@ -268,7 +264,7 @@ void tst_BoardWindow::startWhileTheBoardIsLoadedDoesNothing() {
 }
 
 void tst_BoardWindow::exitKeepsTheStateAndStartRebuildsAFreshBoard() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image3);
     for (int i : {3, 4, 5})
@@ -286,7 +282,7 @@ void tst_BoardWindow::exitKeepsTheStateAndStartRebuildsAFreshBoard() {
     board = Vb::FindWindow<Form1>();
     QVERIFY(board);
     QCOMPARE(board->Image6[4]->tag(), QStringLiteral("2"));
-    QCOMPARE(PictureShown(fx, board->Image6[4]), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[4]), QStringLiteral("built-in whiteCN.bmp"));
     QCOMPARE(board->Label2->caption(), QString());
     QCOMPARE(board->Label4->caption(), QString());
     QCOMPARE(board->Label6->caption(), QStringLiteral("Command:"));
@@ -295,14 +291,14 @@ void tst_BoardWindow::exitKeepsTheStateAndStartRebuildsAFreshBoard() {
     QCOMPARE(Module1.CurrentArmy, ArmyCode::Black);
 
     Click(board->Image6[4]);
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].text, QStringLiteral("You must determine which player starts"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].text, QStringLiteral("You must determine which player starts"));
     QCOMPARE(board->Image6[4]->tag(), QStringLiteral("2"));
     QCOMPARE(Module1.PlayCount, 3);
 }
 
 void tst_BoardWindow::directionsOpensTheRulesOnceAndLeavesTheGameAlone() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image3);
     for (int i : {3, 4, 4})
@@ -334,7 +330,7 @@ void tst_BoardWindow::directionsOpensTheRulesOnceAndLeavesTheGameAlone() {
     QCOMPARE(Module1.BlackCount, before.BlackCount);
     QCOMPARE(BoardByTags(board), boardBefore);
     QCOMPARE(board->Label4->caption(), QStringLiteral("3"));
-    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn_data() {
@@ -353,7 +349,7 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
     QFETCH(ArmyCode, army);
     QFETCH(QString, picture);
     QFETCH(QString, command);
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     auto *image = board->findChild<Vb::Image *>(disc);
 
@@ -373,7 +369,7 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
         board->Label2->setCaption({});
     }
     QCOMPARE(image->tag(), tagText(army)); // the design's tag, never changed
-    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc_data() {
@@ -400,7 +396,7 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
         return seed;
     };
 
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     // A game under way, the other army to move in the middle of its turn.
     Click(army == ArmyCode::Yellow ? board->Image3 : board->Image1);
@@ -420,16 +416,16 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
     QCOMPARE(BoardByTags(board), tags);
     QCOMPARE(Module1.YellowCount, yellow);
     QCOMPARE(Module1.BlackCount, black);
-    QVERIFY(fx.notices.isEmpty());
-    QCOMPARE(fx.beeps, 0);
+    QVERIFY(notices.isEmpty());
+    QCOMPARE(beeps, 0);
 
     Click(board->Image6[13]);
     QCOMPARE(board->Image6[13]->tag(), tagText(army));
-    QCOMPARE(PictureShown(fx, board->Image6[13]), choice.pictureFile);
+    QCOMPARE(pictureShown(board->Image6[13]), choice.pictureFile);
 }
 
 void tst_BoardWindow::theHiddenWhiteDiscMakesEmptyTheArmyAndNothingElse() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     Click(board->Image6[0]);
@@ -442,7 +438,7 @@ void tst_BoardWindow::theHiddenWhiteDiscMakesEmptyTheArmyAndNothingElse() {
 }
 
 void tst_BoardWindow::resetEmptiesTheBoardFromThePictureFileAndKeepsTheArmy() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     for (int i : {0, 1, 2})
@@ -462,7 +458,7 @@ void tst_BoardWindow::resetEmptiesTheBoardFromThePictureFileAndKeepsTheArmy() {
     QCOMPARE(Module1.CurrentPicture, ArmyPicture::File(QStringLiteral("blackCN.bmp")));
     for (Vb::Image *cell : board->Image6) {
         QCOMPARE(cell->tag(), QStringLiteral("2"));
-        QCOMPARE(PictureShown(fx, cell), QStringLiteral("whiteCN.bmp"));
+        QCOMPARE(pictureShown(cell), QStringLiteral("whiteCN.bmp"));
     }
 
     // The next click plays at once for black, as the first play of a turn.
@@ -470,36 +466,36 @@ void tst_BoardWindow::resetEmptiesTheBoardFromThePictureFileAndKeepsTheArmy() {
     QCOMPARE(board->Label4->caption(), QStringLiteral("1"));
     QCOMPARE(board->Label2->caption(), QStringLiteral("1"));
     QCOMPARE(board->Label1->caption(), QStringLiteral("0"));
-    QCOMPARE(PictureShown(fx, board->Image6[40]), QStringLiteral("blackCN.bmp"));
-    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(pictureShown(board->Image6[40]), QStringLiteral("blackCN.bmp"));
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::resetBeforeAnyChoiceStillRefusesPlays() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Command1);
     for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QStringLiteral("0"));
-    QCOMPARE(PictureShown(fx, board->Image6[7]), QStringLiteral("whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[7]), QStringLiteral("whiteCN.bmp"));
     Click(board->Image6[7]);
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Notice);
-    QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
-    QCOMPARE(fx.notices[0].text, QStringLiteral("You must determine which player starts"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Notice);
+    QCOMPARE(notices[0].title, QStringLiteral("Torvel"));
+    QCOMPARE(notices[0].text, QStringLiteral("You must determine which player starts"));
     QCOMPARE(Module1.PlayCount, 0);
     QCOMPARE(board->Label4->caption(), QStringLiteral("0"));
     QCOMPARE(board->Image6[7]->tag(), QStringLiteral("2"));
 }
 
 void tst_BoardWindow::resetReadsThePictureAfreshEachTime() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Command1);
-    QCOMPARE(PictureShown(fx, board->Image6[0]), QStringLiteral("whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[0]), QStringLiteral("whiteCN.bmp"));
     // Another picture in the same place, of the same size and within the same second.
     QImage other(34, 34, QImage::Format_RGB888);
     other.fill(Qt::red);
-    QVERIFY(other.save(fx.path("whiteCN.bmp"), "BMP"));
+    QVERIFY(other.save(path("whiteCN.bmp"), "BMP"));
     Click(board->Command1);
     for (int i : {0, 200, 485})
         QCOMPARE(board->Image6[i]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
@@ -518,32 +514,32 @@ void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce_data() {
 void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce() {
     QFETCH(QString, named);
     const QString what = QString::fromLatin1(QTest::currentDataTag());
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     for (int i : {0, 30, 60})
         Click(board->Image6[i]);
     const QString tags = BoardByTags(board);
-    const QString path = fx.path(QStringLiteral("whiteCN.bmp"));
+    const QString picture = path(QStringLiteral("whiteCN.bmp"));
     std::optional<NotAFile> thing;
     if (what == QLatin1String("missing")) {
-        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::remove(picture));
     } else if (what == QLatin1String("not a picture")) {
-        fx.writeFile(QStringLiteral("whiteCN.bmp"), "BM but not really a picture");
+        writeFile(QStringLiteral("whiteCN.bmp"), "BM but not really a picture");
     } else if (what.startsWith(QLatin1String("cut to "))) {
-        const QByteArray whole = fx.readFile(QStringLiteral("whiteCN.bmp"));
-        fx.writeFile(QStringLiteral("whiteCN.bmp"), whole.left(what.section(' ', 2, 2).toInt()));
+        const QByteArray whole = readFile(QStringLiteral("whiteCN.bmp"));
+        writeFile(QStringLiteral("whiteCN.bmp"), whole.left(what.section(' ', 2, 2).toInt()));
     } else {
-        thing.emplace(what, path);
+        thing.emplace(what, picture);
         QVERIFY(thing->placed());
     }
 
     Click(board->Command1);
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
-    QVERIFY2(fx.notices[0].text.contains(path), qPrintable(fx.notices[0].text));
-    QVERIFY2(fx.notices[0].text.contains(named), qPrintable(fx.notices[0].text));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Error);
+    QVERIFY2(notices[0].text.contains(picture), qPrintable(notices[0].text));
+    QVERIFY2(notices[0].text.contains(named), qPrintable(notices[0].text));
     // The counters were cleared before the first picture was read; no cell changed.
     QCOMPARE(Module1.YellowCount, 0);
     QCOMPARE(Module1.BlackCount, 0);
@@ -551,8 +547,8 @@ void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce() {
     for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QStringLiteral("0"));
     QCOMPARE(BoardByTags(board), tags);
-    QCOMPARE(PictureShown(fx, board->Image6[30]), QStringLiteral("yellowCN.bmp"));
-    QCOMPARE(PictureShown(fx, board->Image6[31]), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[30]), QStringLiteral("yellowCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[31]), QStringLiteral("built-in whiteCN.bmp"));
 }
 
 namespace {
@@ -574,7 +570,7 @@ private:
 } // namespace
 
 void tst_BoardWindow::resetStopsAtTheFirstCellWhosePictureFails() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image3);
     for (int i : {99, 100, 101, 102})
@@ -583,22 +579,22 @@ void tst_BoardWindow::resetStopsAtTheFirstCellWhosePictureFails() {
     // set on; after cell 100 has taken it, the file is gone.
     QImage small(30, 30, QImage::Format_RGB888);
     small.fill(Qt::green);
-    QVERIFY(small.save(fx.path("whiteCN.bmp"), "BMP"));
-    RemoveFileWhenResized remover(fx.path("whiteCN.bmp"));
+    QVERIFY(small.save(path("whiteCN.bmp"), "BMP"));
+    RemoveFileWhenResized remover(path("whiteCN.bmp"));
     board->Image6[100]->installEventFilter(&remover);
 
     Click(board->Command1);
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QVERIFY(fx.notices[0].text.contains(fx.path("whiteCN.bmp")));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices[0].text.contains(path("whiteCN.bmp")));
     for (int i = 0; i <= 100; ++i) {
         QCOMPARE(board->Image6[i]->tag(), QStringLiteral("2"));
         QCOMPARE(board->Image6[i]->size(), QSize(30, 30));
     }
     QCOMPARE(board->Image6[101]->tag(), QStringLiteral("3"));
-    QCOMPARE(PictureShown(fx, board->Image6[101]), QStringLiteral("blackCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[101]), QStringLiteral("blackCN.bmp"));
     QCOMPARE(board->Image6[102]->tag(), QStringLiteral("3"));
-    QCOMPARE(PictureShown(fx, board->Image6[103]), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[103]), QStringLiteral("built-in whiteCN.bmp"));
     QCOMPARE(board->Image6[485]->size(), QSize(34, 34));
     QCOMPARE(board->Label2->caption(), QStringLiteral("0"));
 }

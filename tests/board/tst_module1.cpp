@@ -1,6 +1,6 @@
 #include "board/Module1.h"
 #include "runtime/Platform.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QTest>
 #include <QTimer>
@@ -8,13 +8,10 @@
 #include <numeric>
 
 // The module's timed wait and its two random fills.
-class tst_Module1 : public QObject {
+class tst_Module1 : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void theModuleStartsWithNoValues();
     void waitEndsAtTheFirstReadingPastItsDuration_data();
     void waitEndsAtTheFirstReadingPastItsDuration();
@@ -27,9 +24,6 @@ private slots:
     void bothOrdersOfFourComeUpAboutEqually();
     void fillWithAnInvalidListSizeChangesNothing_data();
     void fillWithAnInvalidListSizeChangesNothing();
-
-private:
-    RuntimeFixture fx;
 };
 
 void tst_Module1::theModuleStartsWithNoValues() {

@@ -14,13 +14,10 @@
 
 // A click on a cell: the no-army check, the turn of ten plays, the nine cases
 // of a play and a picture that cannot be loaded.
-class tst_Play : public QObject {
+class tst_Play : public BoardTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void aPlayBeforeAnyArmyIsChosenIsRefused();
     void eachPairOfArmyAndCellPlaysItsCase_data();
     void eachPairOfArmyAndCellPlaysItsCase();
@@ -36,7 +33,6 @@ private:
     void paint(int cell, ArmyCode army);
 
     Form1 *board = nullptr;
-    BoardFixture fx;
 };
 
 void tst_Play::choose(ArmyCode army) {
@@ -60,22 +56,22 @@ void tst_Play::paint(int cell, ArmyCode army) {
 }
 
 void tst_Play::aPlayBeforeAnyArmyIsChosenIsRefused() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     for (int i : {0, 485}) {
         Click(board->Image6[i]);
-        QCOMPARE(fx.notices.last().text, QStringLiteral("You must determine which player starts"));
-        QCOMPARE(fx.notices.last().title, QStringLiteral("Torvel"));
-        QCOMPARE(fx.notices.last().kind, Vb::NoticeKind::Notice);
+        QCOMPARE(notices.last().text, QStringLiteral("You must determine which player starts"));
+        QCOMPARE(notices.last().title, QStringLiteral("Torvel"));
+        QCOMPARE(notices.last().kind, Vb::NoticeKind::Notice);
     }
-    QCOMPARE(fx.notices.size(), 2);
+    QCOMPARE(notices.size(), 2);
     QVERIFY(!Module1.PlayCount.has_value());
-    QCOMPARE(fx.beeps, 0);
+    QCOMPARE(beeps, 0);
     for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QString());
     QCOMPARE(board->Image6[0]->tag(), QStringLiteral("2"));
-    QCOMPARE(PictureShown(fx, board->Image6[485]), QStringLiteral("built-in whiteCN.bmp"));
-    QVERIFY(fx.ends.isEmpty());
+    QCOMPARE(pictureShown(board->Image6[485]), QStringLiteral("built-in whiteCN.bmp"));
+    QVERIFY(ends.isEmpty());
 }
 
 // The nine pairs. A label that is written shows its count; one that is not
@@ -132,7 +128,7 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
     QFETCH(QString, tag);
     QFETCH(QString, picture);
 
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Command1);
     // Some cells of both colours, so that no count starts at 0.
@@ -152,7 +148,7 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
     board->Label2->setCaption(QStringLiteral("?"));
 
     Click(board->Image6[played]);
-    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(notices.isEmpty());
     QCOMPARE(Module1.PlayCount, playsBefore + 1);
     QCOMPARE(board->Label4->caption(), QString::number(playsBefore + 1));
     QCOMPARE(valueOf(Module1.YellowCount), yellow + yellowChange);
@@ -162,7 +158,7 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
     QCOMPARE(board->Label1->caption(), labelsInOrder.contains("Label1") ? shownYellow : "?");
     QCOMPARE(board->Label2->caption(), labelsInOrder.contains("Label2") ? shownBlack : "?");
     QCOMPARE(board->Image6[played]->tag(), tag);
-    QCOMPARE(PictureShown(fx, board->Image6[played]), picture);
+    QCOMPARE(pictureShown(board->Image6[played]), picture);
     QString tagsAfter = tagsBefore;
     tagsAfter[played + played / BoardColumns] = tag == "1" ? 'Y' : tag == "3" ? 'B' : '.';
     QCOMPARE(BoardByTags(board), tagsAfter); // no other cell changed
@@ -185,7 +181,7 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
 }
 
 void tst_Play::aTurnHasTenPlaysAndTheEleventhIsRefused() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     for (int i = 0; i < PlaysPerTurn; ++i) {
@@ -193,17 +189,17 @@ void tst_Play::aTurnHasTenPlaysAndTheEleventhIsRefused() {
         QCOMPARE(board->Label4->caption(), QString::number(i + 1));
         QCOMPARE(board->Label1->caption(), QString::number(i + 1));
     }
-    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(notices.isEmpty());
     const QString tags = BoardByTags(board);
 
     int beepsAtNotice = -1;
-    fx.onNotice = [&](const RecordedNotice &) { beepsAtNotice = fx.beeps; };
+    onNotice = [&](const RecordedNotice &) { beepsAtNotice = beeps; };
     Click(board->Image6[20]);
-    QCOMPARE(fx.beeps, 1);
+    QCOMPARE(beeps, 1);
     QCOMPARE(beepsAtNotice, 1); // the beep sounds before the notice shows
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].text, QStringLiteral("Next Player"));
-    QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].text, QStringLiteral("Next Player"));
+    QCOMPARE(notices[0].title, QStringLiteral("Torvel"));
     QCOMPARE(Module1.PlayCount, 0);
     QCOMPARE(board->Label4->caption(), QStringLiteral("10"));
     QCOMPARE(board->Label1->caption(), QStringLiteral("10"));
@@ -212,22 +208,22 @@ void tst_Play::aTurnHasTenPlaysAndTheEleventhIsRefused() {
     QCOMPARE(Module1.BlackCount, 0);
     QCOMPARE(Module1.CurrentArmy, ArmyCode::Yellow);
     QCOMPARE(BoardByTags(board), tags);
-    QCOMPARE(PictureShown(fx, board->Image6[20]), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[20]), QStringLiteral("built-in whiteCN.bmp"));
 
     // The twelfth click plays for the same army again.
     Click(board->Image6[20]);
     QCOMPARE(board->Label4->caption(), QStringLiteral("1"));
     QCOMPARE(board->Image6[20]->tag(), QStringLiteral("1"));
-    QCOMPARE(PictureShown(fx, board->Image6[20]), QStringLiteral("yellowCN.bmp"));
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.beeps, 1);
+    QCOMPARE(pictureShown(board->Image6[20]), QStringLiteral("yellowCN.bmp"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(beeps, 1);
     // What the cell paints on screen is its picture, edge to edge.
     QCOMPARE(board->Image6[20]->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             QImage(fx.path("yellowCN.bmp")).convertToFormat(QImage::Format_RGB32));
+             QImage(path("yellowCN.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
 void tst_Play::aDiscClickInTheMiddleOfATurnStartsANewOne() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     for (int i = 0; i < 7; ++i)
@@ -239,7 +235,7 @@ void tst_Play::aDiscClickInTheMiddleOfATurnStartsANewOne() {
     QCOMPARE(board->Label6->caption(), QStringLiteral("Command BLACK"));
     for (int i = 0; i < PlaysPerTurn; ++i)
         Click(board->Image6[i]); // seven taken from yellow, three new
-    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(notices.isEmpty());
     QCOMPARE(Module1.YellowCount, 0);
     QCOMPARE(Module1.BlackCount, 10);
     QCOMPARE(board->Label1->caption(), QStringLiteral("0"));
@@ -253,7 +249,7 @@ void tst_Play::aDiscClickInTheMiddleOfATurnStartsANewOne() {
 }
 
 void tst_Play::fivePlaysOnOneCellCountFive() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     Click(board->Command1);
@@ -280,20 +276,20 @@ void tst_Play::aPictureThatCannotBeLoadedLeavesThePlayHalfDone() {
     QFETCH(ArmyCode, cell);
     QFETCH(QString, tagLeft);
     QFETCH(QString, pictureLeft);
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Command1);
     paint(9, ArmyCode::Black);
     if (cell == ArmyCode::Black)
         paint(10, ArmyCode::Black);
     Click(board->Image1);
-    QVERIFY(QFile::remove(fx.path("yellowCN.bmp")));
+    QVERIFY(QFile::remove(path("yellowCN.bmp")));
 
     Click(board->Image6[10]);
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
-    QVERIFY2(fx.notices[0].text.contains(fx.path("yellowCN.bmp")), qPrintable(fx.notices[0].text));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Error);
+    QVERIFY2(notices[0].text.contains(path("yellowCN.bmp")), qPrintable(notices[0].text));
     QCOMPARE(Module1.PlayCount, 1);
     QCOMPARE(board->Label4->caption(), QStringLiteral("1"));
     QCOMPARE(Module1.YellowCount, 1);
@@ -301,7 +297,7 @@ void tst_Play::aPictureThatCannotBeLoadedLeavesThePlayHalfDone() {
     QCOMPARE(board->Label1->caption(), QStringLiteral("1"));
     QCOMPARE(board->Label2->caption(), QStringLiteral("1"));
     QCOMPARE(board->Image6[10]->tag(), tagLeft);
-    QCOMPARE(PictureShown(fx, board->Image6[10]), pictureLeft);
+    QCOMPARE(pictureShown(board->Image6[10]), pictureLeft);
 
     Click(board->Image6[11]); // the program has ended: nothing more is handled
     QCOMPARE(Module1.PlayCount, 1);
@@ -316,7 +312,7 @@ void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
     Vb::Runtime::get().outside.clockSeed = [&] { return clock += 1 + random() % 1'000'000; };
     const auto below = [&](int n) { return static_cast<int>(random() % n); };
 
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Command1);
     Click(board->Image1);
@@ -332,16 +328,16 @@ void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
             const int index = below(90) * 5 + below(2); // a part of the board, often revisited
             const QString tagBefore = board->Image6[index]->tag();
             const auto army = Module1.CurrentArmy;
-            const qsizetype noticesBefore = fx.notices.size();
+            const qsizetype noticesBefore = notices.size();
             Click(board->Image6[index]);
-            if (fx.notices.size() == noticesBefore) {
+            if (notices.size() == noticesBefore) {
                 ++applied;
                 yellowOnYellow += army == ArmyCode::Yellow && tagBefore == "1";
                 blackOnBlack += army == ArmyCode::Black && tagBefore == "3";
                 QCOMPARE(board->Image6[index]->tag(), tagText(*army));
             } else {
                 ++refused;
-                QCOMPARE(fx.notices.last().text, QStringLiteral("Next Player"));
+                QCOMPARE(notices.last().text, QStringLiteral("Next Player"));
                 refusedLast = true;
             }
         } else if (roll < 930) {
@@ -363,7 +359,7 @@ void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
         QCOMPARE(board->Label4->caption(),
                  refusedLast ? QStringLiteral("10") : QString::number(valueOf(Module1.PlayCount)));
     }
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
     QVERIFY(applied > 4000 && refused > 50 && resets > 3);
 
     const QString tags = BoardByTags(board);
@@ -372,9 +368,9 @@ void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
     QCOMPARE(tags.count('?'), 0);
     for (Vb::Image *cell : board->Image6) {
         const QString tag = cell->tag();
-        QCOMPARE(PictureShown(fx, cell), tag == "1"   ? QStringLiteral("yellowCN.bmp")
-                                         : tag == "3" ? QStringLiteral("blackCN.bmp")
-                                                      : QStringLiteral("whiteCN.bmp"));
+        QCOMPARE(pictureShown(cell), tag == "1"   ? QStringLiteral("yellowCN.bmp")
+                                     : tag == "3" ? QStringLiteral("blackCN.bmp")
+                                                  : QStringLiteral("whiteCN.bmp"));
     }
 }
 

@@ -1,5 +1,4 @@
 #include "app/MDIForm1.h"
-#include "app/StartUp.h"
 #include "app/frmWelcome.h"
 #include "common/BuiltInPicture.h"
 #include "common/MakerSettings.h"
@@ -10,7 +9,7 @@
 #include "runtime/Line.h"
 #include "runtime/Picture.h"
 #include "runtime/PictureBox.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,13 +25,10 @@
 
 // The About box: its texts, its link, its buttons and the welcome screen it
 // stands in for.
-class tst_About : public QObject {
+class tst_About : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void everyTextIsFilledInByLoad();
     void theDescriptionHasFiveLinesTheSecondEmpty();
     void theDistributionNoticeRunsOntoASecondLine();
@@ -55,7 +51,6 @@ private:
     frmAbout *openAbout();
     MDIForm1 *frame() const { return Vb::FindWindow<MDIForm1>(); }
     QMdiSubWindow *holderOf(QWidget *content) const;
-    RuntimeFixture fx;
 };
 
 namespace {
@@ -93,9 +88,7 @@ const QString Unavailable = QStringLiteral("System Information Is Unavailable At
 } // namespace
 
 frmAbout *tst_About::openAbout() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    if (!frame())
+    if (!startAccepted())
         return nullptr;
     frame()->xabout->trigger();
     return Vb::FindWindow<frmAbout>();
@@ -124,7 +117,7 @@ void tst_About::everyTextIsFilledInByLoad() {
     QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
     QCOMPARE(about->lblTitle->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(about->lblDescription->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QVERIFY(fx.notices.isEmpty() && fx.opened.isEmpty());
+    QVERIFY(notices.isEmpty() && opened.isEmpty());
 }
 
 void tst_About::theDescriptionHasFiveLinesTheSecondEmpty() {
@@ -270,8 +263,7 @@ void tst_About::okHasTheFocusAndComesFirstInTheTabOrder() {
 }
 
 void tst_About::theWelcomeScreenIsClosedWhileTheBoxIsOpen() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
+    QVERIFY(startAccepted());
     QVERIFY(Vb::FindWindow<frmWelcome>());
     frame()->xabout->trigger();
     QVERIFY(Vb::FindWindow<frmAbout>());
@@ -282,8 +274,7 @@ void tst_About::theWelcomeScreenIsClosedWhileTheBoxIsOpen() {
 }
 
 void tst_About::okClosesTheBoxAndBringsTheWelcomeScreenBackInFront() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
+    QVERIFY(startAccepted());
     frame()->xover->trigger(); // a maximised window behind the box
     frame()->xabout->trigger();
     frmAbout *about = Vb::FindWindow<frmAbout>();
@@ -299,7 +290,7 @@ void tst_About::okClosesTheBoxAndBringsTheWelcomeScreenBackInFront() {
              holderOf(welcome));
     QVERIFY(holderOf(welcome)->isMaximized());
     QVERIFY(Vb::FindWindow<Form2>());
-    QVERIFY(fx.ends.isEmpty() && fx.notices.isEmpty());
+    QVERIFY(ends.isEmpty() && notices.isEmpty());
 
     // And the box opens again as before.
     frame()->xabout->trigger();
@@ -362,30 +353,30 @@ void tst_About::keysActOnTheButtons() {
 
     // A shortcut clicks its button after a moment, as if pressed.
     if (startsSysInfo)
-        QTRY_COMPARE(fx.notices.size(), 1);
+        QTRY_COMPARE(notices.size(), 1);
     else
         QTest::qWait(200);
     QCOMPARE(Vb::FindWindow<frmAbout>() == nullptr, closes);
     QCOMPARE(Vb::FindWindow<frmWelcome>() != nullptr, closes);
-    QCOMPARE(fx.notices.size(), startsSysInfo ? 1 : 0);
+    QCOMPARE(notices.size(), startsSysInfo ? 1 : 0);
     if (startsSysInfo)
-        QCOMPARE(fx.notices[0].text, Unavailable);
-    QVERIFY(fx.ends.isEmpty());
+        QCOMPARE(notices[0].text, Unavailable);
+    QVERIFY(ends.isEmpty());
 }
 
 void tst_About::clickingTheLinkOpensTheAddressItShows() {
     frmAbout *about = openAbout();
     QVERIFY(about);
     QTest::mouseClick(about->lblLink, Qt::LeftButton);
-    QCOMPARE(fx.opened, QStringList{Maker::WebAddress});
+    QCOMPARE(opened, QStringList{Maker::WebAddress});
     QCOMPARE(Vb::FindWindow<frmAbout>(), about);
 
     // The address is read from the link each time.
     about->lblLink->setCaption(QStringLiteral("https://example.org/elsewhere"));
     QTest::mouseClick(about->lblLink, Qt::LeftButton, {},
                       QPoint(about->lblLink->width() - 2, about->lblLink->height() / 2));
-    QCOMPARE(fx.opened, (QStringList{Maker::WebAddress, "https://example.org/elsewhere"}));
-    QVERIFY(fx.notices.isEmpty() && fx.ends.isEmpty());
+    QCOMPARE(opened, (QStringList{Maker::WebAddress, "https://example.org/elsewhere"}));
+    QVERIFY(notices.isEmpty() && ends.isEmpty());
 }
 
 void tst_About::aClickBesideTheLinksTextOpensNothing() {
@@ -398,7 +389,7 @@ void tst_About::aClickBesideTheLinksTextOpensNothing() {
     QVERIFY(!link.contains(beside));
     QCOMPARE(about->childAt(beside), nullptr);
     QTest::mouseClick(about, Qt::LeftButton, {}, beside);
-    QVERIFY(fx.opened.isEmpty());
+    QVERIFY(opened.isEmpty());
     QCOMPARE(Vb::FindWindow<frmAbout>(), about);
 }
 
@@ -406,12 +397,12 @@ void tst_About::systemInfoWithoutARegistryShowsTheNotice() {
     frmAbout *about = openAbout();
     QVERIFY(about);
     QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Notice);
-    QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
-    QCOMPARE(fx.notices[0].text, Unavailable);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Notice);
+    QCOMPARE(notices[0].title, QStringLiteral("Torvel"));
+    QCOMPARE(notices[0].text, Unavailable);
     QCOMPARE(Vb::FindWindow<frmAbout>(), about);
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
 }
 
 QTEST_MAIN(tst_About)
