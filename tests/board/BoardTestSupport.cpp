@@ -54,11 +54,11 @@ QString BoardTest::pictureShown(const Vb::Image *image) const {
 QString BoardByTags(const Form1 *board) {
     QString rows;
     for (int i = 0; i < CellCount; ++i) {
-        const int code = board->Image6[i]->tag().toInt();
-        rows += code == static_cast<int>(ArmyCode::Yellow)  ? QLatin1Char('Y')
-                : code == static_cast<int>(ArmyCode::Black) ? QLatin1Char('B')
-                : code == static_cast<int>(ArmyCode::Empty) ? QLatin1Char('.')
-                                                            : QLatin1Char('?');
+        const QString tag = board->Image6[i]->tag();
+        rows += tag == QLatin1String("1")   ? QLatin1Char('Y')
+                : tag == QLatin1String("3") ? QLatin1Char('B')
+                : tag == QLatin1String("2") ? QLatin1Char('.')
+                                            : QLatin1Char('?');
         if (i % BoardColumns == BoardColumns - 1 && i + 1 < CellCount)
             rows += QLatin1Char('\n');
     }

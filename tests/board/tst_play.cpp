@@ -1,7 +1,5 @@
-#include "board/ArmyChoice.h"
 #include "board/Form1.h"
 #include "board/Module1.h"
-#include "board/PlayRules.h"
 #include "runtime/Controls.h"
 #include "runtime/Image.h"
 #include "runtime/Label.h"
@@ -74,47 +72,72 @@ void tst_Play::aPlayBeforeAnyArmyIsChosenIsRefused() {
     QVERIFY(ends.isEmpty());
 }
 
-// The nine pairs. A label that is written shows its count; one that is not
-// keeps the "?" put there before the play. The order of the label writes and
-// of tag and picture is the play's case.
+namespace {
+
+// What the play changes on screen, in the order the widgets see it: a label
+// written (its name) or a cell given its picture (with the tag the cell holds
+// at that moment). A widget in view hears of a new size at once, so each
+// change that resizes a watched widget is noted as it happens.
+class ChangesSeen : public QObject {
+public:
+    void watch(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (event->type() == QEvent::Resize) {
+            if (auto *cell = qobject_cast<Vb::Image *>(object))
+                changes << QStringLiteral("picture, tag ") + cell->tag();
+            else
+                changes << object->objectName();
+        }
+        return false;
+    }
+    QStringList changes;
+};
+
+} // namespace
+
+// The nine pairs, and the order in which each shows its changes: the play
+// count first, then the army counts, then the cell. A label that is written
+// shows its count; one that is not keeps what it held before the play. A
+// cell that changes hands takes its new tag before its picture; any other
+// is painted first, and then tagged.
 void tst_Play::eachPairOfArmyAndCellPlaysItsCase_data() {
     QTest::addColumn<ArmyCode>("army");
     QTest::addColumn<ArmyCode>("cell");
     QTest::addColumn<int>("yellowChange");
     QTest::addColumn<int>("blackChange");
-    QTest::addColumn<QStringList>("labelsInOrder");
-    QTest::addColumn<bool>("tagBeforePicture");
+    QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("picture");
 
-    const QStringList yellowFirst{"Label1", "Label2"};
-    const QStringList blackFirst{"Label2", "Label1"};
-    QTest::newRow("Yellow on Yellow")
-        << ArmyCode::Yellow << ArmyCode::Yellow << +1 << 0 << yellowFirst << false << "1"
-        << "yellowCN.bmp";
+    const auto inOrder = [](const char *first, const char *second, const char *tagAtPicture) {
+        return QStringList{"Label4", first, second, QStringLiteral("picture, tag ") + tagAtPicture};
+    };
+    QTest::newRow("Yellow on Yellow") << ArmyCode::Yellow << ArmyCode::Yellow << +1 << 0
+                                      << inOrder("Label1", "Label2", "1") << "1"
+                                      << "yellowCN.bmp";
     QTest::newRow("Yellow on Empty")
-        << ArmyCode::Yellow << ArmyCode::Empty << +1 << 0 << yellowFirst << false << "1"
+        << ArmyCode::Yellow << ArmyCode::Empty << +1 << 0 << inOrder("Label1", "Label2", "2") << "1"
         << "yellowCN.bmp";
-    QTest::newRow("Yellow on Black")
-        << ArmyCode::Yellow << ArmyCode::Black << +1 << -1 << yellowFirst << true << "1"
-        << "yellowCN.bmp";
+    QTest::newRow("Yellow on Black") << ArmyCode::Yellow << ArmyCode::Black << +1 << -1
+                                     << inOrder("Label1", "Label2", "1") << "1"
+                                     << "yellowCN.bmp";
     QTest::newRow("Empty on Yellow")
-        << ArmyCode::Empty << ArmyCode::Yellow << -1 << 0 << yellowFirst << true << "2"
+        << ArmyCode::Empty << ArmyCode::Yellow << -1 << 0 << inOrder("Label1", "Label2", "2") << "2"
         << "whiteCN.bmp";
-    QTest::newRow("Empty on Empty")
-        << ArmyCode::Empty << ArmyCode::Empty << 0 << 0 << QStringList{} << false << "2"
-        << "whiteCN.bmp";
+    QTest::newRow("Empty on Empty") << ArmyCode::Empty << ArmyCode::Empty << 0 << 0
+                                    << QStringList{"Label4", "picture, tag 2"} << "2"
+                                    << "whiteCN.bmp";
     QTest::newRow("Empty on Black")
-        << ArmyCode::Empty << ArmyCode::Black << 0 << -1 << yellowFirst << true << "2"
+        << ArmyCode::Empty << ArmyCode::Black << 0 << -1 << inOrder("Label1", "Label2", "2") << "2"
         << "whiteCN.bmp";
-    QTest::newRow("Black on Yellow")
-        << ArmyCode::Black << ArmyCode::Yellow << -1 << +1 << yellowFirst << true << "3"
-        << "blackCN.bmp";
+    QTest::newRow("Black on Yellow") << ArmyCode::Black << ArmyCode::Yellow << -1 << +1
+                                     << inOrder("Label1", "Label2", "3") << "3"
+                                     << "blackCN.bmp";
     QTest::newRow("Black on Empty")
-        << ArmyCode::Black << ArmyCode::Empty << 0 << +1 << blackFirst << false << "3"
+        << ArmyCode::Black << ArmyCode::Empty << 0 << +1 << inOrder("Label2", "Label1", "2") << "3"
         << "blackCN.bmp";
     QTest::newRow("Black on Black")
-        << ArmyCode::Black << ArmyCode::Black << 0 << +1 << blackFirst << false << "3"
+        << ArmyCode::Black << ArmyCode::Black << 0 << +1 << inOrder("Label2", "Label1", "3") << "3"
         << "blackCN.bmp";
 }
 
@@ -123,8 +146,7 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
     QFETCH(ArmyCode, cell);
     QFETCH(int, yellowChange);
     QFETCH(int, blackChange);
-    QFETCH(QStringList, labelsInOrder);
-    QFETCH(bool, tagBeforePicture);
+    QFETCH(QStringList, changes);
     QFETCH(QString, tag);
     QFETCH(QString, picture);
 
@@ -144,40 +166,42 @@ void tst_Play::eachPairOfArmyAndCellPlaysItsCase() {
     const int yellow = valueOf(Module1.YellowCount);
     const int black = valueOf(Module1.BlackCount);
     const int playsBefore = valueOf(Module1.PlayCount); // 0 after a disc; the white disc keeps it
-    board->Label1->setCaption(QStringLiteral("?"));
-    board->Label2->setCaption(QStringLiteral("?"));
+
+    // Every change the play makes resizes what it changes: the labels, no
+    // longer of a fixed size, size themselves to their text, which is wider
+    // than any count; and the army's picture is smaller than the one the cell
+    // shows.
+    const QString unwritten = QStringLiteral("not written by the play");
+    ChangesSeen seen;
+    for (Vb::Label *label : {board->Label1, board->Label2, board->Label4}) {
+        label->setMinimumSize(0, 0);
+        label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        label->setAutoSize(true);
+        label->setCaption(unwritten);
+        seen.watch(label);
+    }
+    QImage smaller(30, 30, QImage::Format_RGB888);
+    smaller.fill(Qt::magenta);
+    QVERIFY(smaller.save(path(picture), "BMP"));
+    QCOMPARE(board->Image6[played]->size(), QSize(34, 34));
+    seen.watch(board->Image6[played]);
 
     Click(board->Image6[played]);
     QVERIFY(notices.isEmpty());
+    QCOMPARE(seen.changes, changes);
     QCOMPARE(Module1.PlayCount, playsBefore + 1);
     QCOMPARE(board->Label4->caption(), QString::number(playsBefore + 1));
     QCOMPARE(valueOf(Module1.YellowCount), yellow + yellowChange);
     QCOMPARE(valueOf(Module1.BlackCount), black + blackChange);
     const QString shownYellow = QString::number(yellow + yellowChange);
     const QString shownBlack = QString::number(black + blackChange);
-    QCOMPARE(board->Label1->caption(), labelsInOrder.contains("Label1") ? shownYellow : "?");
-    QCOMPARE(board->Label2->caption(), labelsInOrder.contains("Label2") ? shownBlack : "?");
+    QCOMPARE(board->Label1->caption(), changes.contains("Label1") ? shownYellow : unwritten);
+    QCOMPARE(board->Label2->caption(), changes.contains("Label2") ? shownBlack : unwritten);
     QCOMPARE(board->Image6[played]->tag(), tag);
     QCOMPARE(pictureShown(board->Image6[played]), picture);
     QString tagsAfter = tagsBefore;
     tagsAfter[played + played / BoardColumns] = tag == "1" ? 'Y' : tag == "3" ? 'B' : '.';
     QCOMPARE(BoardByTags(board), tagsAfter); // no other cell changed
-
-    // The order the handler follows.
-    QStringList labels;
-    QList<PlayStep> cellSteps;
-    for (PlayStep step : playOn(tagText(cell).toInt(), army).steps) {
-        if (step == PlayStep::ShowYellowCount)
-            labels << "Label1";
-        else if (step == PlayStep::ShowBlackCount)
-            labels << "Label2";
-        else
-            cellSteps << step;
-    }
-    QCOMPARE(labels, labelsInOrder);
-    const QList<PlayStep> tagFirst{PlayStep::SetTag, PlayStep::Paint};
-    const QList<PlayStep> pictureFirst{PlayStep::Paint, PlayStep::SetTag};
-    QCOMPARE(cellSteps, tagBeforePicture ? tagFirst : pictureFirst);
 }
 
 void tst_Play::aTurnHasTenPlaysAndTheEleventhIsRefused() {
@@ -334,7 +358,9 @@ void tst_Play::aLongGameKeepsCountsAndLabelsTrue() {
                 ++applied;
                 yellowOnYellow += army == ArmyCode::Yellow && tagBefore == "1";
                 blackOnBlack += army == ArmyCode::Black && tagBefore == "3";
-                QCOMPARE(board->Image6[index]->tag(), tagText(*army));
+                QCOMPARE(board->Image6[index]->tag(), army == ArmyCode::Yellow  ? "1"
+                                                      : army == ArmyCode::Black ? "3"
+                                                                                : "2");
             } else {
                 ++refused;
                 QCOMPARE(notices.last().text, QStringLiteral("Next Player"));
