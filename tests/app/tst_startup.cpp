@@ -350,8 +350,8 @@ void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {
     QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
     QCOMPARE(welcome->Label5->caption(), QStringLiteral("Version 2.0.0"));
     QCOMPARE(welcome->Label3->caption(), QStringLiteral("Torvel"));
-    QVERIFY(!welcome->Label4->caption().isEmpty());
-    QVERIFY(!welcome->Label1->caption().isEmpty());
+    QCOMPARE(welcome->Label4->caption(), QStringLiteral("Copyright (c) 2026 Hollinvane"));
+    QCOMPARE(welcome->Label1->caption(), QStringLiteral("Hollinvane Software"));
     QCOMPARE(welcome->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
     QCOMPARE(welcome->Picture1->picture().size(), QSize(239, 203));
     QCOMPARE(frame->childArea()->background().color(), QColor(0x80, 0x80, 0x80));

@@ -1,7 +1,6 @@
 #include "app/MDIForm1.h"
 #include "app/frmWelcome.h"
 #include "common/BuiltInPicture.h"
-#include "common/MakerSettings.h"
 #include "info/Form2.h"
 #include "info/frmAbout.h"
 #include "runtime/Controls.h"
@@ -84,6 +83,11 @@ QString popupDuring(const std::function<void()> &action) {
 }
 
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const QString WebAddress = QStringLiteral("https://www.example.com/torvel");
+
+// The maker's texts as the box shows them, line by line.
+const QStringList Description{"Copyright (c) 2026 Hollinvane", "", "HOLLINVANE SOFTWARE",
+                              "17 Example Row", "Sampleton, EX 00000"};
 
 } // namespace
 
@@ -108,11 +112,10 @@ void tst_About::everyTextIsFilledInByLoad() {
     QCOMPARE(about->windowTitle(), QStringLiteral("About Torvel"));
     QCOMPARE(holderOf(about)->windowTitle(), QStringLiteral("About Torvel"));
     QCOMPARE(about->lblVersion->caption(), QStringLiteral("Version 2.0.0"));
-    QCOMPARE(about->lblDescription->caption(),
-             Maker::CopyrightLine + "\r\n\r\n" + Maker::AddressName + "\r\n" +
-                 Maker::AddressStreet + "\r\n" + Maker::AddressCity);
-    QCOMPARE(about->lblDisclaimer->caption(), Maker::DistributionNotice);
-    QCOMPARE(about->lblLink->caption(), Maker::WebAddress);
+    QCOMPARE(about->lblDisclaimer->caption(),
+             QStringLiteral("Torvel is free to copy and to give away, as long as it is passed on "
+                            "whole and not sold."));
+    QCOMPARE(about->lblLink->caption(), WebAddress);
     QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
     QCOMPARE(about->lblTitle->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -123,15 +126,11 @@ void tst_About::everyTextIsFilledInByLoad() {
 void tst_About::theDescriptionHasFiveLinesTheSecondEmpty() {
     frmAbout *about = openAbout();
     QVERIFY(about);
-    const QStringList lines = about->lblDescription->caption().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0], Maker::CopyrightLine);
-    QVERIFY(lines[1].isEmpty());
-    QCOMPARE(lines[2], lines[2].toUpper());
-    for (const QString &line : lines)
-        QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
-    // All five lines show in the label's box, none of them wrapped.
     Vb::Label *label = about->lblDescription;
+    QCOMPARE(label->text().split(QLatin1Char('\n')), Description);
+    // The caption reads back with CR LF between the lines and none after the last.
+    QCOMPARE(label->caption(), Description.join(QStringLiteral("\r\n")));
+    // All five lines show in the label's box, none of them wrapped.
     const int needed = wrappedHeight(label, label->text());
     QCOMPARE(needed, 5 * lineHeight(label));
     QVERIFY(needed <= label->height());
@@ -142,7 +141,9 @@ void tst_About::theDistributionNoticeRunsOntoASecondLine() {
     QVERIFY(about);
     Vb::Label *notice = about->lblDisclaimer;
     QVERIFY(!notice->caption().contains(QLatin1Char('\n')));
-    QCOMPARE(notice->font(), Vb::makeFont({}));
+    QFont plain(QStringLiteral("MS Sans Serif"));
+    plain.setPixelSize(11); // 8.25 points at 96 dots per inch
+    QCOMPARE(notice->font(), plain);
     QCOMPARE(wrappedHeight(notice, notice->text()), 2 * lineHeight(notice));
     QVERIFY(2 * lineHeight(notice) <= notice->height());
     // Under the separator, left of the buttons.
@@ -156,7 +157,7 @@ void tst_About::theLinkIsSizedToItsAddressBlueAndUnderlined() {
     QVERIFY(about);
     Vb::Label *link = about->lblLink;
     QCOMPARE(link->pos(), QPoint(104, 160));
-    const QSize text = QFontMetrics(link->font()).size(0, Maker::WebAddress);
+    const QSize text = QFontMetrics(link->font()).size(0, WebAddress);
     QCOMPARE(link->size(), text);
     QVERIFY(link->width() < 3135 / 15);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -368,14 +369,14 @@ void tst_About::clickingTheLinkOpensTheAddressItShows() {
     frmAbout *about = openAbout();
     QVERIFY(about);
     QTest::mouseClick(about->lblLink, Qt::LeftButton);
-    QCOMPARE(opened, QStringList{Maker::WebAddress});
+    QCOMPARE(opened, QStringList{WebAddress});
     QCOMPARE(Vb::FindWindow<frmAbout>(), about);
 
     // The address is read from the link each time.
     about->lblLink->setCaption(QStringLiteral("https://example.org/elsewhere"));
     QTest::mouseClick(about->lblLink, Qt::LeftButton, {},
                       QPoint(about->lblLink->width() - 2, about->lblLink->height() / 2));
-    QCOMPARE(opened, (QStringList{Maker::WebAddress, "https://example.org/elsewhere"}));
+    QCOMPARE(opened, (QStringList{WebAddress, "https://example.org/elsewhere"}));
     QVERIFY(notices.isEmpty() && ends.isEmpty());
 }
 

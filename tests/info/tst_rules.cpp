@@ -116,7 +116,9 @@ void tst_Rules::theWholeTextFitsTheLabelInTheDefaultFont() {
     QVERIFY(rules);
     Vb::Label *label = rules->Label1;
     QCOMPARE(label->geometry(), QRect(104, 16, 705, 321));
-    QCOMPARE(label->font(), Vb::makeFont({}));
+    QFont plain(QStringLiteral("MS Sans Serif"));
+    plain.setPixelSize(11); // 8.25 points at 96 dots per inch
+    QCOMPARE(label->font(), plain);
     const QFontMetrics metrics(label->font());
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, label->width(), 100000),
