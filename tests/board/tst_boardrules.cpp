@@ -38,7 +38,7 @@ private slots:
 void tst_BoardRules::eachPairOfArmyAndCellHasItsCase_data() {
     using enum PlayStep;
     QTest::addColumn<ArmyCode>("army");
-    QTest::addColumn<ArmyCode>("cell");
+    QTest::addColumn<int>("cellTag");
     QTest::addColumn<int>("yellowChange");
     QTest::addColumn<int>("blackChange");
     QTest::addColumn<QList<PlayStep>>("steps");
@@ -48,32 +48,24 @@ void tst_BoardRules::eachPairOfArmyAndCellHasItsCase_data() {
     const QList<PlayStep> blackFirstThenPaint{ShowBlackCount, ShowYellowCount, Paint, SetTag};
     const QList<PlayStep> onlyPaint{Paint, SetTag};
 
-    QTest::newRow("Yellow on Yellow")
-        << ArmyCode::Yellow << ArmyCode::Yellow << +1 << 0 << yellowFirstThenPaint;
-    QTest::newRow("Yellow on Empty")
-        << ArmyCode::Yellow << ArmyCode::Empty << +1 << 0 << yellowFirstThenPaint;
-    QTest::newRow("Yellow on Black")
-        << ArmyCode::Yellow << ArmyCode::Black << +1 << -1 << yellowFirstThenTag;
-    QTest::newRow("Empty on Yellow")
-        << ArmyCode::Empty << ArmyCode::Yellow << -1 << 0 << yellowFirstThenTag;
-    QTest::newRow("Empty on Empty") << ArmyCode::Empty << ArmyCode::Empty << 0 << 0 << onlyPaint;
-    QTest::newRow("Empty on Black")
-        << ArmyCode::Empty << ArmyCode::Black << 0 << -1 << yellowFirstThenTag;
-    QTest::newRow("Black on Yellow")
-        << ArmyCode::Black << ArmyCode::Yellow << -1 << +1 << yellowFirstThenTag;
-    QTest::newRow("Black on Empty")
-        << ArmyCode::Black << ArmyCode::Empty << 0 << +1 << blackFirstThenPaint;
-    QTest::newRow("Black on Black")
-        << ArmyCode::Black << ArmyCode::Black << 0 << +1 << blackFirstThenPaint;
+    QTest::newRow("Yellow on Yellow") << ArmyCode::Yellow << 1 << +1 << 0 << yellowFirstThenPaint;
+    QTest::newRow("Yellow on Empty") << ArmyCode::Yellow << 2 << +1 << 0 << yellowFirstThenPaint;
+    QTest::newRow("Yellow on Black") << ArmyCode::Yellow << 3 << +1 << -1 << yellowFirstThenTag;
+    QTest::newRow("Empty on Yellow") << ArmyCode::Empty << 1 << -1 << 0 << yellowFirstThenTag;
+    QTest::newRow("Empty on Empty") << ArmyCode::Empty << 2 << 0 << 0 << onlyPaint;
+    QTest::newRow("Empty on Black") << ArmyCode::Empty << 3 << 0 << -1 << yellowFirstThenTag;
+    QTest::newRow("Black on Yellow") << ArmyCode::Black << 1 << -1 << +1 << yellowFirstThenTag;
+    QTest::newRow("Black on Empty") << ArmyCode::Black << 2 << 0 << +1 << blackFirstThenPaint;
+    QTest::newRow("Black on Black") << ArmyCode::Black << 3 << 0 << +1 << blackFirstThenPaint;
 }
 
 void tst_BoardRules::eachPairOfArmyAndCellHasItsCase() {
     QFETCH(ArmyCode, army);
-    QFETCH(ArmyCode, cell);
+    QFETCH(int, cellTag);
     QFETCH(int, yellowChange);
     QFETCH(int, blackChange);
     QFETCH(QList<PlayStep>, steps);
-    const PlayCase play = playOn(tagText(cell).toInt(), army);
+    const PlayCase play = playOn(cellTag, army);
     QCOMPARE(play.yellowChange, yellowChange);
     QCOMPARE(play.blackChange, blackChange);
     QCOMPARE(play.steps, steps);
@@ -150,16 +142,16 @@ void tst_BoardRules::cellsLieInRowsOf27FromTheTopLeft() {
     QCOMPARE(place.height, 510);
 }
 
+// 18 rows of 27 cells.
 void tst_BoardRules::cellsAbutWithNoGap() {
-    QCOMPARE(CellCount, 486);
-    for (int i = 0; i < CellCount; ++i) {
+    for (int i = 0; i < 486; ++i) {
         const Vb::Twips place = cellPlace(i);
-        if (i % BoardColumns != BoardColumns - 1)
+        if (i % 27 != 26)
             QCOMPARE(cellPlace(i + 1).left, place.left + place.width);
-        if (i + BoardColumns < CellCount)
-            QCOMPARE(cellPlace(i + BoardColumns).top, place.top + place.height);
+        if (i + 27 < 486)
+            QCOMPARE(cellPlace(i + 27).top, place.top + place.height);
     }
-    QCOMPARE(cellPlace(CellCount - 1).top + 510 - cellPlace(0).top, 18 * 510);
+    QCOMPARE(cellPlace(485).top + 510 - cellPlace(0).top, 18 * 510);
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #include "app/MDIForm1.h"
 #include "app/frmWelcome.h"
-#include "board/ArmyChoice.h"
 #include "board/Form1.h"
 #include "board/Module1.h"
 #include "info/Form2.h"
@@ -31,6 +30,7 @@ private slots:
     void theWindowIsAMaximisedChildWithoutControlBox();
     void cellsFormARowOrderedArrayOfAbuttingRings_data();
     void cellsFormARowOrderedArrayOfAbuttingRings();
+    void theBoardHas486Cells();
     void onlyTheTwoButtonsTakeTheFocusAndResetHasIt();
     void theBoardsMenuReplacesTheFramesWhileItIsActive();
     void loadClearsCountsAndTagsButKeepsTurnAndArmy();
@@ -131,8 +131,11 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
     QVERIFY(label->wordWrap());
     QVERIFY(label->autoFillBackground());
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
-    QCOMPARE(label->palette().color(QPalette::Window), Vb::color(Vb::Colors::ButtonFace));
-    QCOMPARE(label->palette().color(QPalette::WindowText), Vb::color(Vb::Colors::ButtonText));
+    // The system's button colours, as Qt gives them.
+    QCOMPARE(label->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
+    QCOMPARE(label->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::ButtonText));
 }
 
 void tst_BoardWindow::theWindowIsAMaximisedChildWithoutControlBox() {
@@ -146,7 +149,8 @@ void tst_BoardWindow::theWindowIsAMaximisedChildWithoutControlBox() {
     const Qt::WindowFlags flags = board->windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(board->palette().color(QPalette::Window), Vb::color(Vb::Colors::ButtonFace));
+    QCOMPARE(board->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
     QVERIFY(board->autoFillBackground());
     QCOMPARE(board->font().pixelSize(), 11);
     QVERIFY(Vb::FindWindow<frmWelcome>()); // the welcome screen stays behind the board
@@ -181,6 +185,21 @@ void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings() {
         if (i + BoardColumns < CellCount)
             QCOMPARE(board->Image6[i + BoardColumns]->geometry().top(), here.bottom() + 1);
     }
+}
+
+void tst_BoardWindow::theBoardHas486Cells() {
+    board = openBoard();
+    QVERIFY(board);
+    QStringList cells;
+    for (const Vb::Image *image : board->findChildren<Vb::Image *>())
+        if (image->objectName().startsWith(QLatin1String("Image6_")))
+            cells << image->objectName();
+    QStringList expected;
+    for (int i = 0; i < 486; ++i)
+        expected << QStringLiteral("Image6_%1").arg(i);
+    cells.sort();
+    expected.sort();
+    QCOMPARE(cells, expected);
 }
 
 void tst_BoardWindow::onlyTheTwoButtonsTakeTheFocusAndResetHasIt() {
@@ -338,10 +357,13 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn_data() {
     QTest::addColumn<ArmyCode>("army");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("tag");
     QTest::newRow("yellow disc") << "Image1" << ArmyCode::Yellow << "yellowCN.bmp"
-                                 << "Command YELLOW";
+                                 << "Command YELLOW"
+                                 << "1";
     QTest::newRow("black disc") << "Image3" << ArmyCode::Black << "blackCN.bmp"
-                                << "Command BLACK";
+                                << "Command BLACK"
+                                << "3";
 }
 
 void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
@@ -349,6 +371,7 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
     QFETCH(ArmyCode, army);
     QFETCH(QString, picture);
     QFETCH(QString, command);
+    QFETCH(QString, tag);
     board = openBoard();
     QVERIFY(board);
     auto *image = board->findChild<Vb::Image *>(disc);
@@ -368,18 +391,28 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
         board->Label1->setCaption({});
         board->Label2->setCaption({});
     }
-    QCOMPARE(image->tag(), tagText(army)); // the design's tag, never changed
+    QCOMPARE(image->tag(), tag); // the design's tag, never changed
     QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc_data() {
     QTest::addColumn<ArmyCode>("army");
-    QTest::newRow("Yellow drawn") << ArmyCode::Yellow;
-    QTest::newRow("Black drawn") << ArmyCode::Black;
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("Yellow drawn") << ArmyCode::Yellow << "yellowCN.bmp"
+                                  << "Command YELLOW"
+                                  << "1";
+    QTest::newRow("Black drawn") << ArmyCode::Black << "blackCN.bmp"
+                                 << "Command BLACK"
+                                 << "3";
 }
 
 void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
     QFETCH(ArmyCode, army);
+    QFETCH(QString, picture);
+    QFETCH(QString, command);
+    QFETCH(QString, tag);
     // A clock reading whose sequence has the wanted 100th number.
     quint64 seed = 1;
     for (;; ++seed) {
@@ -407,12 +440,11 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
 
     Click(board->Command2);
     QCOMPARE(seedsRead, 1);
-    const ArmyChoice choice = choiceFor(army);
     QCOMPARE(Module1.CurrentArmy, army);
-    QCOMPARE(Module1.CurrentPicture, ArmyPicture::File(choice.pictureFile));
+    QCOMPARE(Module1.CurrentPicture, ArmyPicture::File(picture));
     QCOMPARE(Module1.PlayCount, 0);
     QCOMPARE(board->Label4->caption(), QStringLiteral("0"));
-    QCOMPARE(board->Label6->caption(), choice.command);
+    QCOMPARE(board->Label6->caption(), command);
     QCOMPARE(BoardByTags(board), tags);
     QCOMPARE(Module1.YellowCount, yellow);
     QCOMPARE(Module1.BlackCount, black);
@@ -420,8 +452,8 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
     QCOMPARE(beeps, 0);
 
     Click(board->Image6[13]);
-    QCOMPARE(board->Image6[13]->tag(), tagText(army));
-    QCOMPARE(pictureShown(board->Image6[13]), choice.pictureFile);
+    QCOMPARE(board->Image6[13]->tag(), tag);
+    QCOMPARE(pictureShown(board->Image6[13]), picture);
 }
 
 void tst_BoardWindow::theHiddenWhiteDiscMakesEmptyTheArmyAndNothingElse() {

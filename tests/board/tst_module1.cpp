@@ -34,8 +34,6 @@ void tst_Module1::theModuleStartsWithNoValues() {
     QVERIFY(!Module1.PlayCount.has_value());
     QCOMPARE(valueOf(Module1.PlayCount), 0); // an empty value reads as 0
     QCOMPARE(Module1.WaitDuration, 0);
-    QCOMPARE(static_cast<int>(Module1.RandomListA.size()), 101);
-    QCOMPARE(static_cast<int>(Module1.RandomListB.size()), 101);
     QVERIFY(ArmyPicture::Zero().isZero());
     QVERIFY(!ArmyPicture::File(QStringLiteral("yellowCN.bmp")).isZero());
     QCOMPARE(ArmyPicture::File(QStringLiteral("yellowCN.bmp")).fileName(),

@@ -208,7 +208,7 @@ void tst_Play::aTurnHasTenPlaysAndTheEleventhIsRefused() {
     board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
-    for (int i = 0; i < PlaysPerTurn; ++i) {
+    for (int i = 0; i < 10; ++i) {
         Click(board->Image6[i]);
         QCOMPARE(board->Label4->caption(), QString::number(i + 1));
         QCOMPARE(board->Label1->caption(), QString::number(i + 1));
@@ -257,7 +257,7 @@ void tst_Play::aDiscClickInTheMiddleOfATurnStartsANewOne() {
     QCOMPARE(Module1.PlayCount, 0);
     QCOMPARE(board->Label4->caption(), QStringLiteral("0"));
     QCOMPARE(board->Label6->caption(), QStringLiteral("Command BLACK"));
-    for (int i = 0; i < PlaysPerTurn; ++i)
+    for (int i = 0; i < 10; ++i)
         Click(board->Image6[i]); // seven taken from yellow, three new
     QVERIFY(notices.isEmpty());
     QCOMPARE(Module1.YellowCount, 0);

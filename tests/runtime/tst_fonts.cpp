@@ -115,8 +115,10 @@ void tst_Fonts::aMissingFamilyIsDrawnInTheFaceWithItsMetrics() {
     const QFont font = Vb::makeFont({.family = family});
     QCOMPARE(font.family(), family);
     QCOMPARE(QFontInfo(font).family(), face);
+    QFont substitute(face);
+    substitute.setPixelSize(font.pixelSize());
     QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Hx")),
-             QFontMetrics(Vb::makeFont({.family = face})).horizontalAdvance(QStringLiteral("Hx")));
+             QFontMetrics(substitute).horizontalAdvance(QStringLiteral("Hx")));
 }
 
 QTEST_MAIN(tst_Fonts)
