@@ -10,6 +10,7 @@
 #include "runtime/Label.h"
 #include "runtime/PictureBox.h"
 #include "runtime/TextBox.h"
+#include "tests/support/CommittedPicture.h"
 #include "tests/support/NotAFile.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -354,6 +355,8 @@ void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {
     QCOMPARE(welcome->Label1->caption(), QStringLiteral("Hollinvane Software"));
     QCOMPARE(welcome->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
     QCOMPARE(welcome->Picture1->picture().size(), QSize(239, 203));
+    QCOMPARE(welcome->Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+             CommittedPicture(QStringLiteral("welcome-logo.jpg")));
     QCOMPARE(frame->childArea()->background().color(), QColor(0x80, 0x80, 0x80));
     const Qt::WindowFlags flags = welcome->windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |

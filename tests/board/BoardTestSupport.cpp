@@ -2,10 +2,10 @@
 
 #include "app/MDIForm1.h"
 #include "board/Form1.h"
-#include "common/BuiltInPicture.h"
 #include "runtime/Controls.h"
 #include "runtime/Image.h"
 #include "runtime/Picture.h"
+#include "tests/support/CommittedPicture.h"
 
 #include <QAction>
 #include <QTest>
@@ -45,7 +45,7 @@ QString BoardTest::pictureShown(const Vb::Image *image) const {
     for (const QString &file : PictureFiles) {
         if (shown == comparable(QImage(path(file))))
             return file;
-        if (shown == comparable(builtInPicture(file).toImage()))
+        if (shown == CommittedPicture(file))
             return QStringLiteral("built-in ") + file;
     }
     return QStringLiteral("other");

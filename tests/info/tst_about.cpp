@@ -1,6 +1,5 @@
 #include "app/MDIForm1.h"
 #include "app/frmWelcome.h"
-#include "common/BuiltInPicture.h"
 #include "info/Form2.h"
 #include "info/frmAbout.h"
 #include "runtime/Controls.h"
@@ -8,6 +7,7 @@
 #include "runtime/Line.h"
 #include "runtime/Picture.h"
 #include "runtime/PictureBox.h"
+#include "tests/support/CommittedPicture.h"
 #include "tests/support/RuntimeTest.h"
 
 #include <QAction>
@@ -222,7 +222,8 @@ void tst_About::theLogoSitsInASunkenBoxOfItsOwnSize() {
     Vb::PictureBox *icon = about->picIcon;
     QCOMPARE(icon->geometry(), QRect(8, 16, 87, 75));
     QCOMPARE(icon->picture().size(), QSize(83, 71));
-    QCOMPARE(icon->picture().toImage(), builtInPicture(QStringLiteral("about-logo.bmp")).toImage());
+    QCOMPARE(icon->picture().toImage().convertToFormat(QImage::Format_RGB32),
+             CommittedPicture(QStringLiteral("about-logo.bmp")));
     QCOMPARE(icon->frameShadow(), QFrame::Sunken);
     QCOMPARE(icon->frameWidth(), 2);
     QCOMPARE(icon->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));

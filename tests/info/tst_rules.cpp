@@ -1,12 +1,12 @@
 #include "app/MDIForm1.h"
 #include "app/frmWelcome.h"
-#include "common/BuiltInPicture.h"
 #include "info/Form2.h"
 #include "info/frmAbout.h"
 #include "runtime/Controls.h"
 #include "runtime/Image.h"
 #include "runtime/Label.h"
 #include "runtime/Picture.h"
+#include "tests/support/CommittedPicture.h"
 #include "tests/support/RuntimeTest.h"
 
 #include <QAction>
@@ -171,9 +171,9 @@ void tst_Rules::thePicturesShowAtTheirOwnSizeInsideASingleLineBorder() {
     auto *image = rules->findChild<Vb::Image *>(control);
     QVERIFY(image);
     QCOMPARE(image->geometry(), box);
-    const QImage expected = builtInPicture(picture).toImage();
+    const QImage expected = CommittedPicture(picture);
     QCOMPARE(expected.size(), QSize(304, 325));
-    QCOMPARE(image->pixmap().toImage(), expected);
+    QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
 
     const QImage shown = image->grab().toImage();
     QCOMPARE(shown.size(), box.size());
