@@ -7,7 +7,7 @@
 #include "runtime/Image.h"
 #include "runtime/Label.h"
 #include "runtime/Platform.h"
-#include "tests/board/BoardTestSupport.h"
+#include "tests/board/BoardTest.h"
 #include "tests/support/NotAFile.h"
 
 #include <QAction>

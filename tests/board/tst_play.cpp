@@ -3,7 +3,7 @@
 #include "runtime/Controls.h"
 #include "runtime/Image.h"
 #include "runtime/Label.h"
-#include "tests/board/BoardTestSupport.h"
+#include "tests/board/BoardTest.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -129,8 +129,8 @@ private slots:
     void noticesCarryAppTitle();
     void aRealNoticeIsAModalBoxWithOneOkButton_data();
     void aRealNoticeIsAModalBoxWithOneOkButton();
-    void colours_data();
-    void colours();
+    void aColourIsBgrOrASystemColourFromThePalette_data();
+    void aColourIsBgrOrASystemColourFromThePalette();
     void versionNumbersAreWrittenAtTheirNaturalWidth();
     void wholePartAndRandomNumbersStayInRange();
 
@@ -467,7 +467,7 @@ void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
     QVERIFY2(titleFits(shown), qPrintable(QStringLiteral("%1 px").arg(shown.width)));
 }
 
-void tst_Runtime::colours_data() {
+void tst_Runtime::aColourIsBgrOrASystemColourFromThePalette_data() {
     QTest::addColumn<quint32>("value");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("pale cyan BGR") << quint32(0x00FFFFC0) << QColor(0xC0, 0xFF, 0xFF);
@@ -482,7 +482,7 @@ void tst_Runtime::colours_data() {
         << quint32(0x80000012) << QApplication::palette().color(QPalette::ButtonText);
 }
 
-void tst_Runtime::colours() {
+void tst_Runtime::aColourIsBgrOrASystemColourFromThePalette() {
     QFETCH(quint32, value);
     QFETCH(QColor, colour);
     QCOMPARE(Vb::color(value), colour);

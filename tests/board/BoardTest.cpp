@@ -1,4 +1,4 @@
-#include "tests/board/BoardTestSupport.h"
+#include "tests/board/BoardTest.h"
 
 #include "app/MDIForm1.h"
 #include "board/Form1.h"
