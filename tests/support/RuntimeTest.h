@@ -28,7 +28,8 @@ class RuntimeTest : public QObject {
     Q_OBJECT
 
 protected:
-    // What a test class needs besides goes around these.
+    // A test class that needs more before or after each test overrides
+    // these and calls them.
     virtual void setUp();
     virtual void tearDown();
 
