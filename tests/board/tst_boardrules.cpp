@@ -3,7 +3,7 @@
 #include "board/PlayRules.h"
 #include "runtime/Platform.h"
 #include "runtime/RunTimeError.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -18,13 +18,10 @@ Q_DECLARE_METATYPE(PlayStep)
 
 // The rules of the board that need no window: the nine cases of a play, the
 // starter draw, where the cells lie and which cell pictures load.
-class tst_BoardRules : public QObject {
+class tst_BoardRules : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void eachPairOfArmyAndCellHasItsCase_data();
     void eachPairOfArmyAndCellHasItsCase();
     void theHundredthDrawOfTheClockSeededSequenceDecides();
@@ -36,15 +33,12 @@ private slots:
     void aCellPictureLoadsOnlyWhenItIsWhole();
     void aCellPictureIsABmpOfAFormWhoseSizeIsKnown_data();
     void aCellPictureIsABmpOfAFormWhoseSizeIsKnown();
-
-private:
-    RuntimeFixture fx;
 };
 
 void tst_BoardRules::eachPairOfArmyAndCellHasItsCase_data() {
     using enum PlayStep;
     QTest::addColumn<ArmyCode>("army");
-    QTest::addColumn<ArmyCode>("cell");
+    QTest::addColumn<int>("cellTag");
     QTest::addColumn<int>("yellowChange");
     QTest::addColumn<int>("blackChange");
     QTest::addColumn<QList<PlayStep>>("steps");
@@ -54,32 +48,24 @@ void tst_BoardRules::eachPairOfArmyAndCellHasItsCase_data() {
     const QList<PlayStep> blackFirstThenPaint{ShowBlackCount, ShowYellowCount, Paint, SetTag};
     const QList<PlayStep> onlyPaint{Paint, SetTag};
 
-    QTest::newRow("Yellow on Yellow")
-        << ArmyCode::Yellow << ArmyCode::Yellow << +1 << 0 << yellowFirstThenPaint;
-    QTest::newRow("Yellow on Empty")
-        << ArmyCode::Yellow << ArmyCode::Empty << +1 << 0 << yellowFirstThenPaint;
-    QTest::newRow("Yellow on Black")
-        << ArmyCode::Yellow << ArmyCode::Black << +1 << -1 << yellowFirstThenTag;
-    QTest::newRow("Empty on Yellow")
-        << ArmyCode::Empty << ArmyCode::Yellow << -1 << 0 << yellowFirstThenTag;
-    QTest::newRow("Empty on Empty") << ArmyCode::Empty << ArmyCode::Empty << 0 << 0 << onlyPaint;
-    QTest::newRow("Empty on Black")
-        << ArmyCode::Empty << ArmyCode::Black << 0 << -1 << yellowFirstThenTag;
-    QTest::newRow("Black on Yellow")
-        << ArmyCode::Black << ArmyCode::Yellow << -1 << +1 << yellowFirstThenTag;
-    QTest::newRow("Black on Empty")
-        << ArmyCode::Black << ArmyCode::Empty << 0 << +1 << blackFirstThenPaint;
-    QTest::newRow("Black on Black")
-        << ArmyCode::Black << ArmyCode::Black << 0 << +1 << blackFirstThenPaint;
+    QTest::newRow("Yellow on Yellow") << ArmyCode::Yellow << 1 << +1 << 0 << yellowFirstThenPaint;
+    QTest::newRow("Yellow on Empty") << ArmyCode::Yellow << 2 << +1 << 0 << yellowFirstThenPaint;
+    QTest::newRow("Yellow on Black") << ArmyCode::Yellow << 3 << +1 << -1 << yellowFirstThenTag;
+    QTest::newRow("Empty on Yellow") << ArmyCode::Empty << 1 << -1 << 0 << yellowFirstThenTag;
+    QTest::newRow("Empty on Empty") << ArmyCode::Empty << 2 << 0 << 0 << onlyPaint;
+    QTest::newRow("Empty on Black") << ArmyCode::Empty << 3 << 0 << -1 << yellowFirstThenTag;
+    QTest::newRow("Black on Yellow") << ArmyCode::Black << 1 << -1 << +1 << yellowFirstThenTag;
+    QTest::newRow("Black on Empty") << ArmyCode::Black << 2 << 0 << +1 << blackFirstThenPaint;
+    QTest::newRow("Black on Black") << ArmyCode::Black << 3 << 0 << +1 << blackFirstThenPaint;
 }
 
 void tst_BoardRules::eachPairOfArmyAndCellHasItsCase() {
     QFETCH(ArmyCode, army);
-    QFETCH(ArmyCode, cell);
+    QFETCH(int, cellTag);
     QFETCH(int, yellowChange);
     QFETCH(int, blackChange);
     QFETCH(QList<PlayStep>, steps);
-    const PlayCase play = playOn(tagText(cell).toInt(), army);
+    const PlayCase play = playOn(cellTag, army);
     QCOMPARE(play.yellowChange, yellowChange);
     QCOMPARE(play.blackChange, blackChange);
     QCOMPARE(play.steps, steps);
@@ -156,16 +142,16 @@ void tst_BoardRules::cellsLieInRowsOf27FromTheTopLeft() {
     QCOMPARE(place.height, 510);
 }
 
+// 18 rows of 27 cells.
 void tst_BoardRules::cellsAbutWithNoGap() {
-    QCOMPARE(CellCount, 486);
-    for (int i = 0; i < CellCount; ++i) {
+    for (int i = 0; i < 486; ++i) {
         const Vb::Twips place = cellPlace(i);
-        if (i % BoardColumns != BoardColumns - 1)
+        if (i % 27 != 26)
             QCOMPARE(cellPlace(i + 1).left, place.left + place.width);
-        if (i + BoardColumns < CellCount)
-            QCOMPARE(cellPlace(i + BoardColumns).top, place.top + place.height);
+        if (i + 27 < 486)
+            QCOMPARE(cellPlace(i + 27).top, place.top + place.height);
     }
-    QCOMPARE(cellPlace(CellCount - 1).top + 510 - cellPlace(0).top, 18 * 510);
+    QCOMPARE(cellPlace(485).top + 510 - cellPlace(0).top, 18 * 510);
 }
 
 namespace {
@@ -269,21 +255,21 @@ void tst_BoardRules::aCellPictureLoadsOnlyWhenItIsWhole() {
     const QImage whole = QPixmap::fromImage(QImage::fromData(bytes, "BMP")).toImage();
     QCOMPARE(whole.size(), QSize(5, 3)); // Qt reads this form
 
-    fx.writeFile(name, bytes);
+    writeFile(name, bytes);
     QCOMPARE(loadCellPicture(name).toImage(), whole);
     // Whatever follows the picture is no part of it.
-    fx.writeFile(name, bytes + QByteArray(100, '\xAB'));
+    writeFile(name, bytes + QByteArray(100, '\xAB'));
     QCOMPARE(loadCellPicture(name).toImage(), whole);
 
     for (qsizetype length = 0; length < bytes.size(); ++length) {
-        QFile::remove(fx.path(name)); // a fresh file each time: ext4 flushes a truncated one
-        fx.writeFile(name, bytes.left(length));
+        QFile::remove(path(name)); // a fresh file each time: ext4 flushes a truncated one
+        writeFile(name, bytes.left(length));
         try {
             loadCellPicture(name);
             QFAIL(qPrintable(
                 QStringLiteral("loaded when cut to %1 of %2 bytes").arg(length).arg(bytes.size())));
         } catch (const Vb::RunTimeError &error) {
-            QCOMPARE(error.path(), fx.path(name));
+            QCOMPARE(error.path(), path(name));
         }
     }
 }
@@ -316,7 +302,7 @@ void tst_BoardRules::aCellPictureIsABmpOfAFormWhoseSizeIsKnown_data() {
 
 void tst_BoardRules::aCellPictureIsABmpOfAFormWhoseSizeIsKnown() {
     QFETCH(QByteArray, bytes);
-    fx.writeFile(QStringLiteral("whiteCN.bmp"), bytes);
+    writeFile(QStringLiteral("whiteCN.bmp"), bytes);
     QVERIFY_THROWS_EXCEPTION(Vb::RunTimeError, loadCellPicture(QStringLiteral("whiteCN.bmp")));
 }
 

@@ -1,6 +1,5 @@
 #include "app/MDIForm1.h"
 #include "app/frmWelcome.h"
-#include "board/ArmyChoice.h"
 #include "board/Form1.h"
 #include "board/Module1.h"
 #include "info/Form2.h"
@@ -8,7 +7,7 @@
 #include "runtime/Image.h"
 #include "runtime/Label.h"
 #include "runtime/Platform.h"
-#include "tests/board/BoardTestSupport.h"
+#include "tests/board/BoardTest.h"
 #include "tests/support/NotAFile.h"
 
 #include <QAction>
@@ -22,18 +21,16 @@
 
 // The board window: its design, its Load, "Reset", the army choice and the
 // starter draw, and its two menu entries.
-class tst_BoardWindow : public QObject {
+class tst_BoardWindow : public BoardTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void controlsAreBuiltAsDesigned_data();
     void controlsAreBuiltAsDesigned();
     void theWindowIsAMaximisedChildWithoutControlBox();
     void cellsFormARowOrderedArrayOfAbuttingRings_data();
     void cellsFormARowOrderedArrayOfAbuttingRings();
+    void theBoardHas486Cells();
     void onlyTheTwoButtonsTakeTheFocusAndResetHasIt();
     void theBoardsMenuReplacesTheFramesWhileItIsActive();
     void loadClearsCountsAndTagsButKeepsTurnAndArmy();
@@ -56,7 +53,6 @@ private slots:
 
 private:
     Form1 *board = nullptr;
-    BoardFixture fx;
 };
 
 // Positions in pixels: the design's twips at 15 to a pixel.
@@ -104,7 +100,7 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
     QFETCH(bool, visible);
     QFETCH(QString, tag);
 
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     auto *control = board->findChild<QWidget *>(name);
     QVERIFY(control);
@@ -116,7 +112,7 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
         static const QMap<QString, QString> pictures{{"Image1", "built-in yellowCN.bmp"},
                                                      {"Image3", "built-in blackCN.bmp"},
                                                      {"Image2", "built-in whiteCN.bmp"}};
-        QCOMPARE(PictureShown(fx, image), pictures[name]);
+        QCOMPARE(pictureShown(image), pictures[name]);
         return;
     }
     QCOMPARE(control->font().pixelSize(), fontPixels);
@@ -135,12 +131,15 @@ void tst_BoardWindow::controlsAreBuiltAsDesigned() {
     QVERIFY(label->wordWrap());
     QVERIFY(label->autoFillBackground());
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
-    QCOMPARE(label->palette().color(QPalette::Window), Vb::color(Vb::Colors::ButtonFace));
-    QCOMPARE(label->palette().color(QPalette::WindowText), Vb::color(Vb::Colors::ButtonText));
+    // The system's button colours, as Qt gives them.
+    QCOMPARE(label->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
+    QCOMPARE(label->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::ButtonText));
 }
 
 void tst_BoardWindow::theWindowIsAMaximisedChildWithoutControlBox() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     auto *frame = Vb::FindWindow<MDIForm1>();
     QCOMPARE(board->windowTitle(), QStringLiteral("Playing Field"));
@@ -150,7 +149,8 @@ void tst_BoardWindow::theWindowIsAMaximisedChildWithoutControlBox() {
     const Qt::WindowFlags flags = board->windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(board->palette().color(QPalette::Window), Vb::color(Vb::Colors::ButtonFace));
+    QCOMPARE(board->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
     QVERIFY(board->autoFillBackground());
     QCOMPARE(board->font().pixelSize(), 11);
     QVERIFY(Vb::FindWindow<frmWelcome>()); // the welcome screen stays behind the board
@@ -168,13 +168,13 @@ void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings_data() {
 void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings() {
     QFETCH(int, index);
     QFETCH(QPoint, topLeft);
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Vb::Image *cell = board->Image6[index];
     QCOMPARE(board->findChild<Vb::Image *>(QStringLiteral("Image6_%1").arg(index)), cell);
     QCOMPARE(cell->accessibleName(), QString::number(index));
     QCOMPARE(cell->geometry(), QRect(topLeft, QSize(34, 34)));
-    QCOMPARE(PictureShown(fx, cell), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(cell), QStringLiteral("built-in whiteCN.bmp"));
     QCOMPARE(cell->focusPolicy(), Qt::NoFocus);
 
     // Every cell abuts its right and lower neighbours.
@@ -187,8 +187,23 @@ void tst_BoardWindow::cellsFormARowOrderedArrayOfAbuttingRings() {
     }
 }
 
+void tst_BoardWindow::theBoardHas486Cells() {
+    board = openBoard();
+    QVERIFY(board);
+    QStringList cells;
+    for (const Vb::Image *image : board->findChildren<Vb::Image *>())
+        if (image->objectName().startsWith(QLatin1String("Image6_")))
+            cells << image->objectName();
+    QStringList expected;
+    for (int i = 0; i < 486; ++i)
+        expected << QStringLiteral("Image6_%1").arg(i);
+    cells.sort();
+    expected.sort();
+    QCOMPARE(cells, expected);
+}
+
 void tst_BoardWindow::onlyTheTwoButtonsTakeTheFocusAndResetHasIt() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     QVERIFY(QTest::qWaitForWindowActive(Vb::FindWindow<MDIForm1>()));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(board->Command1));
@@ -201,7 +216,7 @@ void tst_BoardWindow::onlyTheTwoButtonsTakeTheFocusAndResetHasIt() {
 }
 
 void tst_BoardWindow::theBoardsMenuReplacesTheFramesWhileItIsActive() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     auto *frame = Vb::FindWindow<MDIForm1>();
     QStringList texts, names;
@@ -216,7 +231,7 @@ void tst_BoardWindow::theBoardsMenuReplacesTheFramesWhileItIsActive() {
 
     board->xexit->trigger();
     QCOMPARE(Vb::FindWindow<Form1>(), nullptr);
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
     names.clear();
     for (QAction *action : frame->menuBar()->actions())
         names << action->objectName();
@@ -228,7 +243,7 @@ void tst_BoardWindow::loadClearsCountsAndTagsButKeepsTurnAndArmy() {
     Module1.CurrentArmy = ArmyCode::Black;
     Module1.YellowCount = 4;
     Module1.BlackCount = 9;
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     QVERIFY(Module1.CurrentPicture && Module1.CurrentPicture->isZero());
     QCOMPARE(Module1.YellowCount, 0);
@@ -241,12 +256,12 @@ void tst_BoardWindow::loadClearsCountsAndTagsButKeepsTurnAndArmy() {
     QCOMPARE(board->Label4->caption(), QString());
     QCOMPARE(board->Label6->caption(), QStringLiteral("Command:"));
     for (Vb::Image *cell : board->Image6)
-        QCOMPARE(PictureShown(fx, cell), QStringLiteral("built-in whiteCN.bmp"));
-    QVERIFY(fx.notices.isEmpty());
+        QCOMPARE(pictureShown(cell), QStringLiteral("built-in whiteCN.bmp"));
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::startWhileTheBoardIsLoadedDoesNothing() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     Click(board->Image6[5]);
@@ -268,7 +283,7 @@ void tst_BoardWindow::startWhileTheBoardIsLoadedDoesNothing() {
 }
 
 void tst_BoardWindow::exitKeepsTheStateAndStartRebuildsAFreshBoard() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image3);
     for (int i : {3, 4, 5})
@@ -286,7 +301,7 @@ void tst_BoardWindow::exitKeepsTheStateAndStartRebuildsAFreshBoard() {
     board = Vb::FindWindow<Form1>();
     QVERIFY(board);
     QCOMPARE(board->Image6[4]->tag(), QStringLiteral("2"));
-    QCOMPARE(PictureShown(fx, board->Image6[4]), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[4]), QStringLiteral("built-in whiteCN.bmp"));
     QCOMPARE(board->Label2->caption(), QString());
     QCOMPARE(board->Label4->caption(), QString());
     QCOMPARE(board->Label6->caption(), QStringLiteral("Command:"));
@@ -295,14 +310,14 @@ void tst_BoardWindow::exitKeepsTheStateAndStartRebuildsAFreshBoard() {
     QCOMPARE(Module1.CurrentArmy, ArmyCode::Black);
 
     Click(board->Image6[4]);
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].text, QStringLiteral("You must determine which player starts"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].text, QStringLiteral("You must determine which player starts"));
     QCOMPARE(board->Image6[4]->tag(), QStringLiteral("2"));
     QCOMPARE(Module1.PlayCount, 3);
 }
 
 void tst_BoardWindow::directionsOpensTheRulesOnceAndLeavesTheGameAlone() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image3);
     for (int i : {3, 4, 4})
@@ -334,7 +349,7 @@ void tst_BoardWindow::directionsOpensTheRulesOnceAndLeavesTheGameAlone() {
     QCOMPARE(Module1.BlackCount, before.BlackCount);
     QCOMPARE(BoardByTags(board), boardBefore);
     QCOMPARE(board->Label4->caption(), QStringLiteral("3"));
-    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn_data() {
@@ -342,10 +357,13 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn_data() {
     QTest::addColumn<ArmyCode>("army");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("tag");
     QTest::newRow("yellow disc") << "Image1" << ArmyCode::Yellow << "yellowCN.bmp"
-                                 << "Command YELLOW";
+                                 << "Command YELLOW"
+                                 << "1";
     QTest::newRow("black disc") << "Image3" << ArmyCode::Black << "blackCN.bmp"
-                                << "Command BLACK";
+                                << "Command BLACK"
+                                << "3";
 }
 
 void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
@@ -353,7 +371,8 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
     QFETCH(ArmyCode, army);
     QFETCH(QString, picture);
     QFETCH(QString, command);
-    board = OpenBoard(fx);
+    QFETCH(QString, tag);
+    board = openBoard();
     QVERIFY(board);
     auto *image = board->findChild<Vb::Image *>(disc);
 
@@ -372,18 +391,28 @@ void tst_BoardWindow::aDiscChoosesItsArmyAndStartsATurn() {
         board->Label1->setCaption({});
         board->Label2->setCaption({});
     }
-    QCOMPARE(image->tag(), tagText(army)); // the design's tag, never changed
-    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(image->tag(), tag); // the design's tag, never changed
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc_data() {
     QTest::addColumn<ArmyCode>("army");
-    QTest::newRow("Yellow drawn") << ArmyCode::Yellow;
-    QTest::newRow("Black drawn") << ArmyCode::Black;
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("Yellow drawn") << ArmyCode::Yellow << "yellowCN.bmp"
+                                  << "Command YELLOW"
+                                  << "1";
+    QTest::newRow("Black drawn") << ArmyCode::Black << "blackCN.bmp"
+                                 << "Command BLACK"
+                                 << "3";
 }
 
 void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
     QFETCH(ArmyCode, army);
+    QFETCH(QString, picture);
+    QFETCH(QString, command);
+    QFETCH(QString, tag);
     // A clock reading whose sequence has the wanted 100th number.
     quint64 seed = 1;
     for (;; ++seed) {
@@ -400,7 +429,7 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
         return seed;
     };
 
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     // A game under way, the other army to move in the middle of its turn.
     Click(army == ArmyCode::Yellow ? board->Image3 : board->Image1);
@@ -411,25 +440,24 @@ void tst_BoardWindow::theStarterDrawActsLikeTheDrawnArmysDisc() {
 
     Click(board->Command2);
     QCOMPARE(seedsRead, 1);
-    const ArmyChoice choice = choiceFor(army);
     QCOMPARE(Module1.CurrentArmy, army);
-    QCOMPARE(Module1.CurrentPicture, ArmyPicture::File(choice.pictureFile));
+    QCOMPARE(Module1.CurrentPicture, ArmyPicture::File(picture));
     QCOMPARE(Module1.PlayCount, 0);
     QCOMPARE(board->Label4->caption(), QStringLiteral("0"));
-    QCOMPARE(board->Label6->caption(), choice.command);
+    QCOMPARE(board->Label6->caption(), command);
     QCOMPARE(BoardByTags(board), tags);
     QCOMPARE(Module1.YellowCount, yellow);
     QCOMPARE(Module1.BlackCount, black);
-    QVERIFY(fx.notices.isEmpty());
-    QCOMPARE(fx.beeps, 0);
+    QVERIFY(notices.isEmpty());
+    QCOMPARE(beeps, 0);
 
     Click(board->Image6[13]);
-    QCOMPARE(board->Image6[13]->tag(), tagText(army));
-    QCOMPARE(PictureShown(fx, board->Image6[13]), choice.pictureFile);
+    QCOMPARE(board->Image6[13]->tag(), tag);
+    QCOMPARE(pictureShown(board->Image6[13]), picture);
 }
 
 void tst_BoardWindow::theHiddenWhiteDiscMakesEmptyTheArmyAndNothingElse() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     Click(board->Image6[0]);
@@ -442,7 +470,7 @@ void tst_BoardWindow::theHiddenWhiteDiscMakesEmptyTheArmyAndNothingElse() {
 }
 
 void tst_BoardWindow::resetEmptiesTheBoardFromThePictureFileAndKeepsTheArmy() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     for (int i : {0, 1, 2})
@@ -462,7 +490,7 @@ void tst_BoardWindow::resetEmptiesTheBoardFromThePictureFileAndKeepsTheArmy() {
     QCOMPARE(Module1.CurrentPicture, ArmyPicture::File(QStringLiteral("blackCN.bmp")));
     for (Vb::Image *cell : board->Image6) {
         QCOMPARE(cell->tag(), QStringLiteral("2"));
-        QCOMPARE(PictureShown(fx, cell), QStringLiteral("whiteCN.bmp"));
+        QCOMPARE(pictureShown(cell), QStringLiteral("whiteCN.bmp"));
     }
 
     // The next click plays at once for black, as the first play of a turn.
@@ -470,36 +498,36 @@ void tst_BoardWindow::resetEmptiesTheBoardFromThePictureFileAndKeepsTheArmy() {
     QCOMPARE(board->Label4->caption(), QStringLiteral("1"));
     QCOMPARE(board->Label2->caption(), QStringLiteral("1"));
     QCOMPARE(board->Label1->caption(), QStringLiteral("0"));
-    QCOMPARE(PictureShown(fx, board->Image6[40]), QStringLiteral("blackCN.bmp"));
-    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(pictureShown(board->Image6[40]), QStringLiteral("blackCN.bmp"));
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_BoardWindow::resetBeforeAnyChoiceStillRefusesPlays() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Command1);
     for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QStringLiteral("0"));
-    QCOMPARE(PictureShown(fx, board->Image6[7]), QStringLiteral("whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[7]), QStringLiteral("whiteCN.bmp"));
     Click(board->Image6[7]);
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Notice);
-    QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
-    QCOMPARE(fx.notices[0].text, QStringLiteral("You must determine which player starts"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Notice);
+    QCOMPARE(notices[0].title, QStringLiteral("Torvel"));
+    QCOMPARE(notices[0].text, QStringLiteral("You must determine which player starts"));
     QCOMPARE(Module1.PlayCount, 0);
     QCOMPARE(board->Label4->caption(), QStringLiteral("0"));
     QCOMPARE(board->Image6[7]->tag(), QStringLiteral("2"));
 }
 
 void tst_BoardWindow::resetReadsThePictureAfreshEachTime() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Command1);
-    QCOMPARE(PictureShown(fx, board->Image6[0]), QStringLiteral("whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[0]), QStringLiteral("whiteCN.bmp"));
     // Another picture in the same place, of the same size and within the same second.
     QImage other(34, 34, QImage::Format_RGB888);
     other.fill(Qt::red);
-    QVERIFY(other.save(fx.path("whiteCN.bmp"), "BMP"));
+    QVERIFY(other.save(path("whiteCN.bmp"), "BMP"));
     Click(board->Command1);
     for (int i : {0, 200, 485})
         QCOMPARE(board->Image6[i]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
@@ -518,32 +546,32 @@ void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce_data() {
 void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce() {
     QFETCH(QString, named);
     const QString what = QString::fromLatin1(QTest::currentDataTag());
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image1);
     for (int i : {0, 30, 60})
         Click(board->Image6[i]);
     const QString tags = BoardByTags(board);
-    const QString path = fx.path(QStringLiteral("whiteCN.bmp"));
+    const QString picture = path(QStringLiteral("whiteCN.bmp"));
     std::optional<NotAFile> thing;
     if (what == QLatin1String("missing")) {
-        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::remove(picture));
     } else if (what == QLatin1String("not a picture")) {
-        fx.writeFile(QStringLiteral("whiteCN.bmp"), "BM but not really a picture");
+        writeFile(QStringLiteral("whiteCN.bmp"), "BM but not really a picture");
     } else if (what.startsWith(QLatin1String("cut to "))) {
-        const QByteArray whole = fx.readFile(QStringLiteral("whiteCN.bmp"));
-        fx.writeFile(QStringLiteral("whiteCN.bmp"), whole.left(what.section(' ', 2, 2).toInt()));
+        const QByteArray whole = readFile(QStringLiteral("whiteCN.bmp"));
+        writeFile(QStringLiteral("whiteCN.bmp"), whole.left(what.section(' ', 2, 2).toInt()));
     } else {
-        thing.emplace(what, path);
+        thing.emplace(what, picture);
         QVERIFY(thing->placed());
     }
 
     Click(board->Command1);
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
-    QVERIFY2(fx.notices[0].text.contains(path), qPrintable(fx.notices[0].text));
-    QVERIFY2(fx.notices[0].text.contains(named), qPrintable(fx.notices[0].text));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Error);
+    QVERIFY2(notices[0].text.contains(picture), qPrintable(notices[0].text));
+    QVERIFY2(notices[0].text.contains(named), qPrintable(notices[0].text));
     // The counters were cleared before the first picture was read; no cell changed.
     QCOMPARE(Module1.YellowCount, 0);
     QCOMPARE(Module1.BlackCount, 0);
@@ -551,8 +579,8 @@ void tst_BoardWindow::resetWithAPictureThatCannotBeLoadedStopsAtOnce() {
     for (Vb::Label *label : {board->Label1, board->Label2, board->Label4})
         QCOMPARE(label->caption(), QStringLiteral("0"));
     QCOMPARE(BoardByTags(board), tags);
-    QCOMPARE(PictureShown(fx, board->Image6[30]), QStringLiteral("yellowCN.bmp"));
-    QCOMPARE(PictureShown(fx, board->Image6[31]), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[30]), QStringLiteral("yellowCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[31]), QStringLiteral("built-in whiteCN.bmp"));
 }
 
 namespace {
@@ -574,7 +602,7 @@ private:
 } // namespace
 
 void tst_BoardWindow::resetStopsAtTheFirstCellWhosePictureFails() {
-    board = OpenBoard(fx);
+    board = openBoard();
     QVERIFY(board);
     Click(board->Image3);
     for (int i : {99, 100, 101, 102})
@@ -583,22 +611,22 @@ void tst_BoardWindow::resetStopsAtTheFirstCellWhosePictureFails() {
     // set on; after cell 100 has taken it, the file is gone.
     QImage small(30, 30, QImage::Format_RGB888);
     small.fill(Qt::green);
-    QVERIFY(small.save(fx.path("whiteCN.bmp"), "BMP"));
-    RemoveFileWhenResized remover(fx.path("whiteCN.bmp"));
+    QVERIFY(small.save(path("whiteCN.bmp"), "BMP"));
+    RemoveFileWhenResized remover(path("whiteCN.bmp"));
     board->Image6[100]->installEventFilter(&remover);
 
     Click(board->Command1);
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QVERIFY(fx.notices[0].text.contains(fx.path("whiteCN.bmp")));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices[0].text.contains(path("whiteCN.bmp")));
     for (int i = 0; i <= 100; ++i) {
         QCOMPARE(board->Image6[i]->tag(), QStringLiteral("2"));
         QCOMPARE(board->Image6[i]->size(), QSize(30, 30));
     }
     QCOMPARE(board->Image6[101]->tag(), QStringLiteral("3"));
-    QCOMPARE(PictureShown(fx, board->Image6[101]), QStringLiteral("blackCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[101]), QStringLiteral("blackCN.bmp"));
     QCOMPARE(board->Image6[102]->tag(), QStringLiteral("3"));
-    QCOMPARE(PictureShown(fx, board->Image6[103]), QStringLiteral("built-in whiteCN.bmp"));
+    QCOMPARE(pictureShown(board->Image6[103]), QStringLiteral("built-in whiteCN.bmp"));
     QCOMPARE(board->Image6[485]->size(), QSize(34, 34));
     QCOMPARE(board->Label2->caption(), QStringLiteral("0"));
 }

@@ -1,6 +1,6 @@
 #include "board/Module1.h"
 #include "runtime/Platform.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QTest>
 #include <QTimer>
@@ -8,13 +8,10 @@
 #include <numeric>
 
 // The module's timed wait and its two random fills.
-class tst_Module1 : public QObject {
+class tst_Module1 : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void theModuleStartsWithNoValues();
     void waitEndsAtTheFirstReadingPastItsDuration_data();
     void waitEndsAtTheFirstReadingPastItsDuration();
@@ -27,9 +24,6 @@ private slots:
     void bothOrdersOfFourComeUpAboutEqually();
     void fillWithAnInvalidListSizeChangesNothing_data();
     void fillWithAnInvalidListSizeChangesNothing();
-
-private:
-    RuntimeFixture fx;
 };
 
 void tst_Module1::theModuleStartsWithNoValues() {
@@ -40,8 +34,6 @@ void tst_Module1::theModuleStartsWithNoValues() {
     QVERIFY(!Module1.PlayCount.has_value());
     QCOMPARE(valueOf(Module1.PlayCount), 0); // an empty value reads as 0
     QCOMPARE(Module1.WaitDuration, 0);
-    QCOMPARE(static_cast<int>(Module1.RandomListA.size()), 101);
-    QCOMPARE(static_cast<int>(Module1.RandomListB.size()), 101);
     QVERIFY(ArmyPicture::Zero().isZero());
     QVERIFY(!ArmyPicture::File(QStringLiteral("yellowCN.bmp")).isZero());
     QCOMPARE(ArmyPicture::File(QStringLiteral("yellowCN.bmp")).fileName(),

@@ -4,7 +4,7 @@
 #include "runtime/RunTimeError.h"
 #include "runtime/SharedFile.h"
 #include "tests/faults/Mounts.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@
 // was, never empty or half-written: a full disk, a file system without a free
 // file entry, a read-only folder and a read-only file; through the gate's
 // "Next >" and straight through the shared file.
-class tst_WriteFaults : public QObject {
+class tst_WriteFaults : public RuntimeTest {
     Q_OBJECT
 
 public:
@@ -26,18 +26,18 @@ public:
 
 private slots:
     void initTestCase();
-    void init() { fx.setUp(); }
-    void cleanup();
 
     void aFailingWriteLeavesTheAgreementStateWhole_data();
     void aFailingWriteLeavesTheAgreementStateWhole();
 
 private:
+    // The mounts go before the program folder does.
+    void tearDown() override;
+
     bool putInPlace(Fault fault);
     bool aPlainWriteFails(Fault fault) const;
     QStringList folderContents() const;
 
-    RuntimeFixture fx;
     Mounts mounts;
 };
 
@@ -90,13 +90,13 @@ void tst_WriteFaults::initTestCase() {
         QSKIP(qPrintable(QStringLiteral("no real file-system faults here: ") + why));
 }
 
-void tst_WriteFaults::cleanup() {
+void tst_WriteFaults::tearDown() {
     mounts.unmountAll();
-    fx.tearDown();
+    RuntimeTest::tearDown();
 }
 
 bool tst_WriteFaults::putInPlace(Fault fault) {
-    const QString folder = fx.path(QStringLiteral("."));
+    const QString folder = path(QStringLiteral("."));
     switch (fault) {
     case DiskFull:
     case NoFreeFileEntry: {
@@ -106,17 +106,17 @@ bool tst_WriteFaults::putInPlace(Fault fault) {
             fault == DiskFull ? QStringLiteral("size=64k") : QStringLiteral("size=1m,nr_inodes=16");
         if (!mounts.mountTmpfs(folder, options))
             return false;
-        fx.writeFile(QStringLiteral("agree.dat"), EarlierState);
-        fx.writeFile(QStringLiteral("license.txt"), "The licence.\r\n");
-        return fault == DiskFull ? fillUp(fx.path(QStringLiteral("filler")))
+        writeFile(QStringLiteral("agree.dat"), EarlierState);
+        writeFile(QStringLiteral("license.txt"), "The licence.\r\n");
+        return fault == DiskFull ? fillUp(path(QStringLiteral("filler")))
                                  : useUpFileEntries(QDir(folder));
     }
     case ReadOnlyFolder:
-        fx.writeFile(QStringLiteral("agree.dat"), EarlierState);
+        writeFile(QStringLiteral("agree.dat"), EarlierState);
         return mounts.makeReadOnly(folder);
     case ReadOnlyFile:
-        fx.writeFile(QStringLiteral("agree.dat"), EarlierState);
-        return mounts.makeReadOnly(fx.path(QStringLiteral("agree.dat")));
+        writeFile(QStringLiteral("agree.dat"), EarlierState);
+        return mounts.makeReadOnly(path(QStringLiteral("agree.dat")));
     }
     return false;
 }
@@ -124,8 +124,8 @@ bool tst_WriteFaults::putInPlace(Fault fault) {
 // Whether the fault stops an ordinary write, as root, without our care.
 bool tst_WriteFaults::aPlainWriteFails(Fault fault) const {
     if (fault == ReadOnlyFile)
-        return !QFile(fx.path(QStringLiteral("agree.dat"))).open(QIODevice::Append);
-    const QString probePath = fx.path(QStringLiteral("probe"));
+        return !QFile(path(QStringLiteral("agree.dat"))).open(QIODevice::Append);
+    const QString probePath = path(QStringLiteral("probe"));
     QFile probe(probePath);
     const bool written = probe.open(QIODevice::WriteOnly) && probe.write("x") == 1 && probe.flush();
     probe.close();
@@ -134,7 +134,7 @@ bool tst_WriteFaults::aPlainWriteFails(Fault fault) const {
 }
 
 QStringList tst_WriteFaults::folderContents() const {
-    return QDir(fx.path(QStringLiteral(".")))
+    return QDir(path(QStringLiteral(".")))
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
@@ -157,8 +157,8 @@ void tst_WriteFaults::aFailingWriteLeavesTheAgreementStateWhole() {
     QVERIFY2(putInPlace(fault), qPrintable(mounts.lastError));
     QVERIFY2(aPlainWriteFails(fault), "the fault is not in place");
     if (fault == DiskFull)
-        QCOMPARE(QStorageInfo(fx.path(QStringLiteral("."))).bytesAvailable(), 0);
-    const QString agreeDat = fx.path(QStringLiteral("agree.dat"));
+        QCOMPARE(QStorageInfo(path(QStringLiteral("."))).bytesAvailable(), 0);
+    const QString agreeDat = path(QStringLiteral("agree.dat"));
     const QStringList before = folderContents();
 
     if (throughTheGate) {
@@ -167,16 +167,16 @@ void tst_WriteFaults::aFailingWriteLeavesTheAgreementStateWhole() {
         QVERIFY(gate);
         QTest::mouseClick(gate->Option1, Qt::LeftButton);
         QTest::mouseClick(gate->Command1, Qt::LeftButton);
-        QCOMPARE(fx.ends, QList<int>{1});
-        QCOMPARE(fx.notices.size(), 1);
-        QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
-        QVERIFY2(fx.notices[0].text.contains(agreeDat), qPrintable(fx.notices[0].text));
+        QCOMPARE(ends, QList<int>{1});
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].kind, Vb::NoticeKind::Error);
+        QVERIFY2(notices[0].text.contains(agreeDat), qPrintable(notices[0].text));
         QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
     } else {
         QCOMPARE(writeAcceptance(agreeDat), agreeDat);
     }
 
-    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), EarlierState);
+    QCOMPARE(readFile(QStringLiteral("agree.dat")), EarlierState);
     QCOMPARE(folderContents(), before); // no temporary file left behind
 }
 

@@ -1,8 +1,5 @@
 #include "app/MDIForm1.h"
-#include "app/StartUp.h"
 #include "app/frmWelcome.h"
-#include "common/BuiltInPicture.h"
-#include "common/MakerSettings.h"
 #include "info/Form2.h"
 #include "info/frmAbout.h"
 #include "runtime/Controls.h"
@@ -10,7 +7,8 @@
 #include "runtime/Line.h"
 #include "runtime/Picture.h"
 #include "runtime/PictureBox.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/CommittedPicture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,13 +24,10 @@
 
 // The About box: its texts, its link, its buttons and the welcome screen it
 // stands in for.
-class tst_About : public QObject {
+class tst_About : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void everyTextIsFilledInByLoad();
     void theDescriptionHasFiveLinesTheSecondEmpty();
     void theDistributionNoticeRunsOntoASecondLine();
@@ -55,7 +50,6 @@ private:
     frmAbout *openAbout();
     MDIForm1 *frame() const { return Vb::FindWindow<MDIForm1>(); }
     QMdiSubWindow *holderOf(QWidget *content) const;
-    RuntimeFixture fx;
 };
 
 namespace {
@@ -89,13 +83,16 @@ QString popupDuring(const std::function<void()> &action) {
 }
 
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const QString WebAddress = QStringLiteral("https://www.example.com/torvel");
+
+// The maker's texts as the box shows them, line by line.
+const QStringList Description{"Copyright (c) 2026 Hollinvane", "", "HOLLINVANE SOFTWARE",
+                              "17 Example Row", "Sampleton, EX 00000"};
 
 } // namespace
 
 frmAbout *tst_About::openAbout() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    if (!frame())
+    if (!startAccepted())
         return nullptr;
     frame()->xabout->trigger();
     return Vb::FindWindow<frmAbout>();
@@ -115,30 +112,25 @@ void tst_About::everyTextIsFilledInByLoad() {
     QCOMPARE(about->windowTitle(), QStringLiteral("About Torvel"));
     QCOMPARE(holderOf(about)->windowTitle(), QStringLiteral("About Torvel"));
     QCOMPARE(about->lblVersion->caption(), QStringLiteral("Version 2.0.0"));
-    QCOMPARE(about->lblDescription->caption(),
-             Maker::CopyrightLine + "\r\n\r\n" + Maker::AddressName + "\r\n" +
-                 Maker::AddressStreet + "\r\n" + Maker::AddressCity);
-    QCOMPARE(about->lblDisclaimer->caption(), Maker::DistributionNotice);
-    QCOMPARE(about->lblLink->caption(), Maker::WebAddress);
+    QCOMPARE(about->lblDisclaimer->caption(),
+             QStringLiteral("Torvel is free to copy and to give away, as long as it is passed on "
+                            "whole and not sold."));
+    QCOMPARE(about->lblLink->caption(), WebAddress);
     QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
     QCOMPARE(about->lblTitle->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(about->lblDescription->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QVERIFY(fx.notices.isEmpty() && fx.opened.isEmpty());
+    QVERIFY(notices.isEmpty() && opened.isEmpty());
 }
 
 void tst_About::theDescriptionHasFiveLinesTheSecondEmpty() {
     frmAbout *about = openAbout();
     QVERIFY(about);
-    const QStringList lines = about->lblDescription->caption().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0], Maker::CopyrightLine);
-    QVERIFY(lines[1].isEmpty());
-    QCOMPARE(lines[2], lines[2].toUpper());
-    for (const QString &line : lines)
-        QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
-    // All five lines show in the label's box, none of them wrapped.
     Vb::Label *label = about->lblDescription;
+    QCOMPARE(label->text().split(QLatin1Char('\n')), Description);
+    // The caption reads back with CR LF between the lines and none after the last.
+    QCOMPARE(label->caption(), Description.join(QStringLiteral("\r\n")));
+    // All five lines show in the label's box, none of them wrapped.
     const int needed = wrappedHeight(label, label->text());
     QCOMPARE(needed, 5 * lineHeight(label));
     QVERIFY(needed <= label->height());
@@ -149,7 +141,9 @@ void tst_About::theDistributionNoticeRunsOntoASecondLine() {
     QVERIFY(about);
     Vb::Label *notice = about->lblDisclaimer;
     QVERIFY(!notice->caption().contains(QLatin1Char('\n')));
-    QCOMPARE(notice->font(), Vb::makeFont({}));
+    QFont plain(QStringLiteral("MS Sans Serif"));
+    plain.setPixelSize(11); // 8.25 points at 96 dots per inch
+    QCOMPARE(notice->font(), plain);
     QCOMPARE(wrappedHeight(notice, notice->text()), 2 * lineHeight(notice));
     QVERIFY(2 * lineHeight(notice) <= notice->height());
     // Under the separator, left of the buttons.
@@ -163,7 +157,7 @@ void tst_About::theLinkIsSizedToItsAddressBlueAndUnderlined() {
     QVERIFY(about);
     Vb::Label *link = about->lblLink;
     QCOMPARE(link->pos(), QPoint(104, 160));
-    const QSize text = QFontMetrics(link->font()).size(0, Maker::WebAddress);
+    const QSize text = QFontMetrics(link->font()).size(0, WebAddress);
     QCOMPARE(link->size(), text);
     QVERIFY(link->width() < 3135 / 15);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -228,7 +222,8 @@ void tst_About::theLogoSitsInASunkenBoxOfItsOwnSize() {
     Vb::PictureBox *icon = about->picIcon;
     QCOMPARE(icon->geometry(), QRect(8, 16, 87, 75));
     QCOMPARE(icon->picture().size(), QSize(83, 71));
-    QCOMPARE(icon->picture().toImage(), builtInPicture(QStringLiteral("about-logo.bmp")).toImage());
+    QCOMPARE(icon->picture().toImage().convertToFormat(QImage::Format_RGB32),
+             CommittedPicture(QStringLiteral("about-logo.bmp")));
     QCOMPARE(icon->frameShadow(), QFrame::Sunken);
     QCOMPARE(icon->frameWidth(), 2);
     QCOMPARE(icon->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
@@ -270,8 +265,7 @@ void tst_About::okHasTheFocusAndComesFirstInTheTabOrder() {
 }
 
 void tst_About::theWelcomeScreenIsClosedWhileTheBoxIsOpen() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
+    QVERIFY(startAccepted());
     QVERIFY(Vb::FindWindow<frmWelcome>());
     frame()->xabout->trigger();
     QVERIFY(Vb::FindWindow<frmAbout>());
@@ -282,8 +276,7 @@ void tst_About::theWelcomeScreenIsClosedWhileTheBoxIsOpen() {
 }
 
 void tst_About::okClosesTheBoxAndBringsTheWelcomeScreenBackInFront() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
+    QVERIFY(startAccepted());
     frame()->xover->trigger(); // a maximised window behind the box
     frame()->xabout->trigger();
     frmAbout *about = Vb::FindWindow<frmAbout>();
@@ -299,7 +292,7 @@ void tst_About::okClosesTheBoxAndBringsTheWelcomeScreenBackInFront() {
              holderOf(welcome));
     QVERIFY(holderOf(welcome)->isMaximized());
     QVERIFY(Vb::FindWindow<Form2>());
-    QVERIFY(fx.ends.isEmpty() && fx.notices.isEmpty());
+    QVERIFY(ends.isEmpty() && notices.isEmpty());
 
     // And the box opens again as before.
     frame()->xabout->trigger();
@@ -362,30 +355,30 @@ void tst_About::keysActOnTheButtons() {
 
     // A shortcut clicks its button after a moment, as if pressed.
     if (startsSysInfo)
-        QTRY_COMPARE(fx.notices.size(), 1);
+        QTRY_COMPARE(notices.size(), 1);
     else
         QTest::qWait(200);
     QCOMPARE(Vb::FindWindow<frmAbout>() == nullptr, closes);
     QCOMPARE(Vb::FindWindow<frmWelcome>() != nullptr, closes);
-    QCOMPARE(fx.notices.size(), startsSysInfo ? 1 : 0);
+    QCOMPARE(notices.size(), startsSysInfo ? 1 : 0);
     if (startsSysInfo)
-        QCOMPARE(fx.notices[0].text, Unavailable);
-    QVERIFY(fx.ends.isEmpty());
+        QCOMPARE(notices[0].text, Unavailable);
+    QVERIFY(ends.isEmpty());
 }
 
 void tst_About::clickingTheLinkOpensTheAddressItShows() {
     frmAbout *about = openAbout();
     QVERIFY(about);
     QTest::mouseClick(about->lblLink, Qt::LeftButton);
-    QCOMPARE(fx.opened, QStringList{Maker::WebAddress});
+    QCOMPARE(opened, QStringList{WebAddress});
     QCOMPARE(Vb::FindWindow<frmAbout>(), about);
 
     // The address is read from the link each time.
     about->lblLink->setCaption(QStringLiteral("https://example.org/elsewhere"));
     QTest::mouseClick(about->lblLink, Qt::LeftButton, {},
                       QPoint(about->lblLink->width() - 2, about->lblLink->height() / 2));
-    QCOMPARE(fx.opened, (QStringList{Maker::WebAddress, "https://example.org/elsewhere"}));
-    QVERIFY(fx.notices.isEmpty() && fx.ends.isEmpty());
+    QCOMPARE(opened, (QStringList{WebAddress, "https://example.org/elsewhere"}));
+    QVERIFY(notices.isEmpty() && ends.isEmpty());
 }
 
 void tst_About::aClickBesideTheLinksTextOpensNothing() {
@@ -398,7 +391,7 @@ void tst_About::aClickBesideTheLinksTextOpensNothing() {
     QVERIFY(!link.contains(beside));
     QCOMPARE(about->childAt(beside), nullptr);
     QTest::mouseClick(about, Qt::LeftButton, {}, beside);
-    QVERIFY(fx.opened.isEmpty());
+    QVERIFY(opened.isEmpty());
     QCOMPARE(Vb::FindWindow<frmAbout>(), about);
 }
 
@@ -406,12 +399,12 @@ void tst_About::systemInfoWithoutARegistryShowsTheNotice() {
     frmAbout *about = openAbout();
     QVERIFY(about);
     QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Notice);
-    QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
-    QCOMPARE(fx.notices[0].text, Unavailable);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Notice);
+    QCOMPARE(notices[0].title, QStringLiteral("Torvel"));
+    QCOMPARE(notices[0].text, Unavailable);
     QCOMPARE(Vb::FindWindow<frmAbout>(), about);
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
 }
 
 QTEST_MAIN(tst_About)

@@ -1,14 +1,13 @@
 #include "app/MDIForm1.h"
-#include "app/StartUp.h"
 #include "app/frmWelcome.h"
-#include "common/BuiltInPicture.h"
 #include "info/Form2.h"
 #include "info/frmAbout.h"
 #include "runtime/Controls.h"
 #include "runtime/Image.h"
 #include "runtime/Label.h"
 #include "runtime/Picture.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/CommittedPicture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -17,13 +16,10 @@
 #include <QTest>
 
 // The rules window: its text, its pictures and its one menu entry.
-class tst_Rules : public QObject {
+class tst_Rules : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void theTextIsEightParagraphsWithOneEmptyLineBetweenAndNoneAtTheEnd();
     void eachParagraphHasItsFixedText_data();
     void eachParagraphHasItsFixedText();
@@ -36,19 +32,11 @@ private slots:
     void gameRulesWhileLoadedLeavesTheWindowInFrontInFront();
 
 private:
-    MDIForm1 *startFrame();
     Form2 *openRules();
-    RuntimeFixture fx;
 };
 
-MDIForm1 *tst_Rules::startFrame() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    return Vb::FindWindow<MDIForm1>();
-}
-
 Form2 *tst_Rules::openRules() {
-    MDIForm1 *frame = startFrame();
+    MDIForm1 *frame = startAccepted();
     if (!frame)
         return nullptr;
     frame->xover->trigger();
@@ -128,7 +116,9 @@ void tst_Rules::theWholeTextFitsTheLabelInTheDefaultFont() {
     QVERIFY(rules);
     Vb::Label *label = rules->Label1;
     QCOMPARE(label->geometry(), QRect(104, 16, 705, 321));
-    QCOMPARE(label->font(), Vb::makeFont({}));
+    QFont plain(QStringLiteral("MS Sans Serif"));
+    plain.setPixelSize(11); // 8.25 points at 96 dots per inch
+    QCOMPARE(label->font(), plain);
     const QFontMetrics metrics(label->font());
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, label->width(), 100000),
@@ -181,9 +171,9 @@ void tst_Rules::thePicturesShowAtTheirOwnSizeInsideASingleLineBorder() {
     auto *image = rules->findChild<Vb::Image *>(control);
     QVERIFY(image);
     QCOMPARE(image->geometry(), box);
-    const QImage expected = builtInPicture(picture).toImage();
+    const QImage expected = CommittedPicture(picture);
     QCOMPARE(expected.size(), QSize(304, 325));
-    QCOMPARE(image->pixmap().toImage(), expected);
+    QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
 
     const QImage shown = image->grab().toImage();
     QCOMPARE(shown.size(), box.size());
@@ -208,7 +198,7 @@ void tst_Rules::whileActiveTheMenuBarHoldsOnlyExit() {
 
     shown[0]->trigger();
     QCOMPARE(Vb::FindWindow<Form2>(), nullptr);
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
     QCOMPARE(frame->activeChild(), Vb::FindWindow<frmWelcome>());
     QCOMPARE(frame->menuBar()->actions(),
              (QList<QAction *>{frame->xover, frame->xstart, frame->xabout, frame->xexit}));
@@ -245,7 +235,7 @@ void tst_Rules::gameRulesWhileLoadedLeavesTheWindowInFrontInFront() {
     QCOMPARE(rules->Label1->caption(), QStringLiteral("left as it was"));
     QCOMPARE(frame->activeChild(), about);
     QCOMPARE(frame->childArea()->subWindowList(QMdiArea::StackingOrder), order);
-    QVERIFY(fx.notices.isEmpty() && fx.ends.isEmpty());
+    QVERIFY(notices.isEmpty() && ends.isEmpty());
 }
 
 QTEST_MAIN(tst_Rules)

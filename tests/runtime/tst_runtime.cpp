@@ -3,7 +3,7 @@
 #include "runtime/Notice.h"
 #include "runtime/Platform.h"
 #include "runtime/VersionText.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,17 +110,10 @@ QStringList menuTexts(QMenuBar *bar) {
 
 } // namespace
 
-class tst_Runtime : public QObject {
+class tst_Runtime : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        fx.setUp();
-        framesLoaded = plainLoads = menuLoads = 0;
-        Gate::unloadInLoad = false;
-    }
-    void cleanup() { fx.tearDown(); }
-
     void loadingBuildsRunsLoadAndShowsTheChildActive();
     void loadingALoadedWindowDoesNothingAtAll();
     void unloadingDiscardsAndReloadingRebuilds();
@@ -136,13 +129,18 @@ private slots:
     void noticesCarryAppTitle();
     void aRealNoticeIsAModalBoxWithOneOkButton_data();
     void aRealNoticeIsAModalBoxWithOneOkButton();
-    void colours_data();
-    void colours();
+    void aColourIsBgrOrASystemColourFromThePalette_data();
+    void aColourIsBgrOrASystemColourFromThePalette();
     void versionNumbersAreWrittenAtTheirNaturalWidth();
     void wholePartAndRandomNumbersStayInRange();
 
 private:
-    RuntimeFixture fx;
+    // The test windows count their loads, and the gate may unload itself.
+    void setUp() override {
+        RuntimeTest::setUp();
+        framesLoaded = plainLoads = menuLoads = 0;
+        Gate::unloadInLoad = false;
+    }
 };
 
 void tst_Runtime::loadingBuildsRunsLoadAndShowsTheChildActive() {
@@ -155,7 +153,7 @@ void tst_Runtime::loadingBuildsRunsLoadAndShowsTheChildActive() {
         QCOMPARE(frame->activeChild(), child);
         QVERIFY(frame->childArea()->activeSubWindow()->isMaximized());
     });
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
 }
 
 void tst_Runtime::loadingALoadedWindowDoesNothingAtAll() {
@@ -199,7 +197,7 @@ void tst_Runtime::aHandlerThatUnloadsItsOwnWindowRunsOn() {
         ranOn = true;
     });
     QVERIFY(ranOn);
-    QVERIFY(fx.ends.isEmpty()); // the frame is still loaded
+    QVERIFY(ends.isEmpty()); // the frame is still loaded
 }
 
 void tst_Runtime::theProgramEndsWhenNoWindowIsLeft() {
@@ -209,15 +207,15 @@ void tst_Runtime::theProgramEndsWhenNoWindowIsLeft() {
         Vb::UnloadWindow<Gate>();
         QVERIFY(!Vb::Runtime::get().anyLoaded()); // but the handler still runs
     });
-    QCOMPARE(fx.ends, QList<int>{0});
+    QCOMPARE(ends, QList<int>{0});
 
     // A gate that hands over to the frame in its own Load leaves the program
     // running.
     Vb::Runtime::get().reset();
-    fx.ends.clear();
+    ends.clear();
     Gate::unloadInLoad = true;
     Vb::Runtime::get().dispatch([] { Vb::LoadWindow<Gate>(); });
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
     QVERIFY(Vb::FindWindow<TestFrame>() != nullptr);
     QCOMPARE(Vb::FindWindow<Gate>(), nullptr);
 }
@@ -231,9 +229,9 @@ void tst_Runtime::endProgramStopsTheHandlerWithStatusZero() {
         after = true;
     });
     QVERIFY(!after);
-    QCOMPARE(fx.ends, QList<int>{0});
+    QCOMPARE(ends, QList<int>{0});
     QVERIFY(Vb::Runtime::get().ended());
-    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(notices.isEmpty());
     QVERIFY(!Vb::FindWindow<TestFrame>()->isVisible());
 }
 
@@ -246,11 +244,11 @@ void tst_Runtime::anUntrappedFailureShowsItsNoticeAndEndsWithNonZeroStatus() {
                                QStringLiteral("/x/y.bmp"), QStringLiteral("File not found"));
     });
     QCOMPARE(done, 1); // what was done before stays done
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Error);
     for (const char *part : {"Cannot load the picture", "/x/y.bmp", "File not found"})
-        QVERIFY2(fx.notices[0].text.contains(QLatin1String(part)), part);
+        QVERIFY2(notices[0].text.contains(QLatin1String(part)), part);
 }
 
 void tst_Runtime::nothingRunsAfterTheEnd() {
@@ -258,12 +256,12 @@ void tst_Runtime::nothingRunsAfterTheEnd() {
     bool ran = false;
     Vb::Runtime::get().dispatch([&] { ran = true; });
     QVERIFY(!ran);
-    QCOMPARE(fx.ends, QList<int>{0});
+    QCOMPARE(ends, QList<int>{0});
 
     // A handler that waits for events is unwound too when one run meanwhile ends
     // the program.
     Vb::Runtime::get().reset();
-    fx.ends.clear();
+    ends.clear();
     bool afterWait = false;
     Vb::Runtime::get().outside.yieldToEvents = [] {
         Vb::Runtime::get().dispatch([] { Vb::EndProgram(); });
@@ -274,7 +272,7 @@ void tst_Runtime::nothingRunsAfterTheEnd() {
         afterWait = true;
     });
     QVERIFY(!afterWait);
-    QCOMPARE(fx.ends, QList<int>{0});
+    QCOMPARE(ends, QList<int>{0});
 }
 
 void tst_Runtime::theActiveChildsMenuReplacesTheFramesOwn() {
@@ -329,7 +327,7 @@ void tst_Runtime::unloadingAChildActivatesTheOneNextBehindIt() {
             Loads.at(name)();
         Vb::Runtime::get().unload(Vb::Runtime::get().find(unloaded.toStdString()));
     });
-    QVERIFY(fx.ends.isEmpty());
+    QVERIFY(ends.isEmpty());
     QCOMPARE(activeName(frame), active);
     QCOMPARE(frame->windowTitle(), title);
     const QList<QMdiSubWindow *> stack = frame->childArea()->subWindowList(QMdiArea::StackingOrder);
@@ -354,17 +352,17 @@ void tst_Runtime::closingTheFrameUnloadsEverything() {
     });
     QVERIFY(frame->close() == false); // the run time handles the close box
     QVERIFY(!Vb::Runtime::get().anyLoaded());
-    QCOMPARE(fx.ends, QList<int>{0});
-    QVERIFY(fx.notices.isEmpty());
+    QCOMPARE(ends, QList<int>{0});
+    QVERIFY(notices.isEmpty());
 }
 
 void tst_Runtime::noticesCarryAppTitle() {
     Vb::SetAppTitle(QStringLiteral("Torvel"));
     Vb::ShowNotice(QStringLiteral("Next Player"));
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].title, QStringLiteral("Torvel"));
-    QCOMPARE(fx.notices[0].text, QStringLiteral("Next Player"));
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Notice);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].title, QStringLiteral("Torvel"));
+    QCOMPARE(notices[0].text, QStringLiteral("Next Player"));
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Notice);
 }
 
 namespace {
@@ -469,7 +467,7 @@ void tst_Runtime::aRealNoticeIsAModalBoxWithOneOkButton() {
     QVERIFY2(titleFits(shown), qPrintable(QStringLiteral("%1 px").arg(shown.width)));
 }
 
-void tst_Runtime::colours_data() {
+void tst_Runtime::aColourIsBgrOrASystemColourFromThePalette_data() {
     QTest::addColumn<quint32>("value");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("pale cyan BGR") << quint32(0x00FFFFC0) << QColor(0xC0, 0xFF, 0xFF);
@@ -484,7 +482,7 @@ void tst_Runtime::colours_data() {
         << quint32(0x80000012) << QApplication::palette().color(QPalette::ButtonText);
 }
 
-void tst_Runtime::colours() {
+void tst_Runtime::aColourIsBgrOrASystemColourFromThePalette() {
     QFETCH(quint32, value);
     QFETCH(QColor, colour);
     QCOMPARE(Vb::color(value), colour);

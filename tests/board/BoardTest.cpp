@@ -1,12 +1,11 @@
-#include "tests/board/BoardTestSupport.h"
+#include "tests/board/BoardTest.h"
 
 #include "app/MDIForm1.h"
-#include "app/StartUp.h"
 #include "board/Form1.h"
-#include "common/BuiltInPicture.h"
 #include "runtime/Controls.h"
 #include "runtime/Image.h"
 #include "runtime/Picture.h"
+#include "tests/support/CommittedPicture.h"
 
 #include <QAction>
 #include <QTest>
@@ -22,18 +21,16 @@ QImage comparable(const QImage &picture) {
 
 } // namespace
 
-Form1 *OpenBoard(RuntimeFixture &fx) {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    auto *frame = Vb::FindWindow<MDIForm1>();
+Form1 *BoardTest::openBoard() const {
+    MDIForm1 *frame = startAccepted();
     if (!frame)
         return nullptr;
     frame->xstart->trigger();
     return Vb::FindWindow<Form1>();
 }
 
-void BoardFixture::setUp() {
-    RuntimeFixture::setUp();
+void BoardTest::setUp() {
+    RuntimeTest::setUp();
     const QList<QRgb> colours{qRgb(0xF0, 0xF0, 0xE0), qRgb(0xE0, 0xC0, 0x10),
                               qRgb(0x20, 0x30, 0x40)};
     for (int i = 0; i < PictureFiles.size(); ++i) {
@@ -43,12 +40,12 @@ void BoardFixture::setUp() {
     }
 }
 
-QString PictureShown(RuntimeFixture &fx, const Vb::Image *image) {
+QString BoardTest::pictureShown(const Vb::Image *image) const {
     const QImage shown = comparable(image->pixmap().toImage());
     for (const QString &file : PictureFiles) {
-        if (shown == comparable(QImage(fx.path(file))))
+        if (shown == comparable(QImage(path(file))))
             return file;
-        if (shown == comparable(builtInPicture(file).toImage()))
+        if (shown == CommittedPicture(file))
             return QStringLiteral("built-in ") + file;
     }
     return QStringLiteral("other");
@@ -57,11 +54,11 @@ QString PictureShown(RuntimeFixture &fx, const Vb::Image *image) {
 QString BoardByTags(const Form1 *board) {
     QString rows;
     for (int i = 0; i < CellCount; ++i) {
-        const int code = board->Image6[i]->tag().toInt();
-        rows += code == static_cast<int>(ArmyCode::Yellow)  ? QLatin1Char('Y')
-                : code == static_cast<int>(ArmyCode::Black) ? QLatin1Char('B')
-                : code == static_cast<int>(ArmyCode::Empty) ? QLatin1Char('.')
-                                                            : QLatin1Char('?');
+        const QString tag = board->Image6[i]->tag();
+        rows += tag == QLatin1String("1")   ? QLatin1Char('Y')
+                : tag == QLatin1String("3") ? QLatin1Char('B')
+                : tag == QLatin1String("2") ? QLatin1Char('.')
+                                            : QLatin1Char('?');
         if (i % BoardColumns == BoardColumns - 1 && i + 1 < CellCount)
             rows += QLatin1Char('\n');
     }

@@ -1,11 +1,10 @@
 #include "app/MDIForm1.h"
-#include "app/StartUp.h"
 #include "app/frmWelcome.h"
 #include "board/Form1.h"
 #include "runtime/Controls.h"
 #include "runtime/Label.h"
 #include "tests/support/BoxFont.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -16,13 +15,10 @@
 
 // The designs' fonts: the family a design names wherever it is installed, and a face with
 // the same metrics where it is not.
-class tst_Fonts : public QObject {
+class tst_Fonts : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup();
-
     void aDesignedFamilyThatIsInstalledIsTheOneDrawn_data();
     void aDesignedFamilyThatIsInstalledIsTheOneDrawn();
     void theWindowsDrawInTheDesignedFamilies();
@@ -30,10 +26,12 @@ private slots:
     void aMissingFamilyIsDrawnInTheFaceWithItsMetrics();
 
 private:
+    // The fonts a test installed go after the windows that drew with them.
+    void tearDown() override;
+
     // Installs a font of the family, made for the test, until the test ends.
     bool install(const QString &family);
 
-    RuntimeFixture fx;
     QList<int> installed_;
 };
 
@@ -52,8 +50,8 @@ bool tst_Fonts::install(const QString &family) {
     return QFontDatabase::applicationFontFamilies(id) == QStringList{family};
 }
 
-void tst_Fonts::cleanup() {
-    fx.tearDown();
+void tst_Fonts::tearDown() {
+    RuntimeTest::tearDown();
     for (int id : std::as_const(installed_))
         QFontDatabase::removeApplicationFont(id);
     installed_.clear();
@@ -89,9 +87,7 @@ void tst_Fonts::aDesignedFamilyThatIsInstalledIsTheOneDrawn() {
 void tst_Fonts::theWindowsDrawInTheDesignedFamilies() {
     QVERIFY(install(SansSerif));
     QVERIFY(install(TimesNewRoman));
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    auto *frame = Vb::FindWindow<MDIForm1>();
+    auto *frame = startAccepted();
     QVERIFY(frame);
     auto *welcome = Vb::FindWindow<frmWelcome>();
     QVERIFY(welcome);
@@ -119,8 +115,10 @@ void tst_Fonts::aMissingFamilyIsDrawnInTheFaceWithItsMetrics() {
     const QFont font = Vb::makeFont({.family = family});
     QCOMPARE(font.family(), family);
     QCOMPARE(QFontInfo(font).family(), face);
+    QFont substitute(face);
+    substitute.setPixelSize(font.pixelSize());
     QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Hx")),
-             QFontMetrics(Vb::makeFont({.family = face})).horizontalAdvance(QStringLiteral("Hx")));
+             QFontMetrics(substitute).horizontalAdvance(QStringLiteral("Hx")));
 }
 
 QTEST_MAIN(tst_Fonts)

@@ -1,5 +1,7 @@
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
+#include "app/MDIForm1.h"
+#include "app/StartUp.h"
 #include "board/Module1.h"
 
 #include <QApplication>
@@ -22,7 +24,7 @@ static void loadShippedFiles() {
     Q_INIT_RESOURCE(shipped);
 }
 
-void RuntimeFixture::setUp() {
+void RuntimeTest::setUp() {
     static const bool shippedFiles = (loadShippedFiles(), true);
     Q_UNUSED(shippedFiles);
     Vb::Runtime &rt = Vb::Runtime::get();
@@ -59,7 +61,7 @@ void RuntimeFixture::setUp() {
     rt.outside = o;
 }
 
-void RuntimeFixture::tearDown() {
+void RuntimeTest::tearDown() {
     Vb::Runtime &rt = Vb::Runtime::get();
     rt.reset();
     rt.outside = Vb::Outside::real();
@@ -68,21 +70,27 @@ void RuntimeFixture::tearDown() {
     folder_.reset();
 }
 
-QString RuntimeFixture::path(const QString &name) const {
+QString RuntimeTest::path(const QString &name) const {
     return folder_->filePath(name);
 }
 
-void RuntimeFixture::writeFile(const QString &name, const QByteArray &bytes) const {
+void RuntimeTest::writeFile(const QString &name, const QByteArray &bytes) const {
     QFile file(path(name));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray RuntimeFixture::readFile(const QString &name) const {
+QByteArray RuntimeTest::readFile(const QString &name) const {
     QFile file(path(name));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<missing>");
     return file.readAll();
+}
+
+MDIForm1 *RuntimeTest::startAccepted() const {
+    writeFile(QStringLiteral("agree.dat"), "yes\r\n");
+    startUp();
+    return Vb::FindWindow<MDIForm1>();
 }
 
 int LiveTopLevelWidgets() {

@@ -1,5 +1,5 @@
 #include "runtime/FrameWindow.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,17 +35,11 @@ public:
 
 // Child windows of the frame: those without a layout place their controls by
 // design, and a child that has a layout still gets it redone.
-class tst_FrameChildren : public QObject {
+class tst_FrameChildren : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void aChildWithALayoutHasItRedone();
-
-private:
-    RuntimeFixture fx;
 };
 
 void tst_FrameChildren::aChildWithALayoutHasItRedone() {

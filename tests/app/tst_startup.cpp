@@ -10,8 +10,9 @@
 #include "runtime/Label.h"
 #include "runtime/PictureBox.h"
 #include "runtime/TextBox.h"
+#include "tests/support/CommittedPicture.h"
 #include "tests/support/NotAFile.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/RuntimeTest.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,13 +25,10 @@
 #include <unistd.h>
 
 // The licence gate, the frame and the welcome screen on real windows.
-class tst_StartUp : public QObject {
+class tst_StartUp : public RuntimeTest {
     Q_OBJECT
 
 private slots:
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
-
     void theFirstItemDecidesWhetherTheGateShows_data();
     void theFirstItemDecidesWhetherTheGateShows();
     void theGateShowsTheLicenceLineByLine_data();
@@ -58,7 +56,6 @@ private slots:
 
 private:
     frmAgree *startAtTheGate();
-    RuntimeFixture fx;
 };
 
 frmAgree *tst_StartUp::startAtTheGate() {
@@ -86,10 +83,10 @@ void tst_StartUp::theFirstItemDecidesWhetherTheGateShows_data() {
 void tst_StartUp::theFirstItemDecidesWhetherTheGateShows() {
     QFETCH(QByteArray, agree);
     QFETCH(bool, gateShows);
-    fx.writeFile(QStringLiteral("agree.dat"), agree);
+    writeFile(QStringLiteral("agree.dat"), agree);
     startUp();
-    QVERIFY(fx.ends.isEmpty());
-    QVERIFY(fx.notices.isEmpty());
+    QVERIFY(ends.isEmpty());
+    QVERIFY(notices.isEmpty());
     auto *gate = Vb::FindWindow<frmAgree>();
     QCOMPARE(gate != nullptr, gateShows);
     QCOMPARE(Vb::FindWindow<MDIForm1>() != nullptr, !gateShows);
@@ -101,7 +98,7 @@ void tst_StartUp::theFirstItemDecidesWhetherTheGateShows() {
     } else {
         QVERIFY(Vb::FindWindow<MDIForm1>()->isVisible());
     }
-    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), agree); // reading changes nothing
+    QCOMPARE(readFile(QStringLiteral("agree.dat")), agree); // reading changes nothing
 }
 
 void tst_StartUp::theGateShowsTheLicenceLineByLine_data() {
@@ -124,7 +121,7 @@ void tst_StartUp::theGateShowsTheLicenceLineByLine_data() {
 void tst_StartUp::theGateShowsTheLicenceLineByLine() {
     QFETCH(QByteArray, licence);
     QFETCH(QString, shown);
-    fx.writeFile(QStringLiteral("license.txt"), licence);
+    writeFile(QStringLiteral("license.txt"), licence);
     frmAgree *gate = startAtTheGate();
     QVERIFY(gate);
     QCOMPARE(gate->Text1->text(), shown);
@@ -173,16 +170,16 @@ void tst_StartUp::theGateIsBuiltAsDesigned() {
 }
 
 void tst_StartUp::acceptingWritesExactlyYesAndLineEndAndOpensTheFrame() {
-    fx.writeFile(QStringLiteral("agree.dat"), "no,and a much longer text than yes\r\nline 2\r\n");
-    const QStringList filesBefore = QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden);
+    writeFile(QStringLiteral("agree.dat"), "no,and a much longer text than yes\r\nline 2\r\n");
+    const QStringList filesBefore = QDir(path(".")).entryList(QDir::Files | QDir::Hidden);
     frmAgree *gate = startAtTheGate();
     QVERIFY(gate);
     gate->Text1->setPlainText(QStringLiteral("edited by the user")); // has no effect anywhere
     QTest::mouseClick(gate->Option1, Qt::LeftButton);
     QTest::mouseClick(gate->Command1, Qt::LeftButton);
-    QVERIFY(fx.ends.isEmpty());
-    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
-    QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    QVERIFY(ends.isEmpty());
+    QCOMPARE(readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+    QCOMPARE(QDir(path(".")).entryList(QDir::Files | QDir::Hidden), filesBefore);
     QCOMPARE(Vb::FindWindow<frmAgree>(), nullptr);
     QVERIFY(Vb::FindWindow<MDIForm1>() != nullptr);
     QVERIFY(Vb::FindWindow<frmWelcome>() != nullptr);
@@ -207,9 +204,9 @@ void tst_StartUp::nextWithoutAcceptingEndsAndWritesNothing() {
     if (declined)
         QTest::mouseClick(gate->Option2, Qt::LeftButton);
     QTest::mouseClick(gate->Command1, Qt::LeftButton);
-    QCOMPARE(fx.ends, QList<int>{0});
-    QVERIFY(fx.notices.isEmpty());
-    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+    QCOMPARE(ends, QList<int>{0});
+    QVERIFY(notices.isEmpty());
+    QCOMPARE(readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
     QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
 }
 
@@ -228,9 +225,9 @@ void tst_StartUp::cancelAndTheCloseBoxEndAndWriteNothing() {
         gate->close();
     else
         QTest::mouseClick(gate->Command2, Qt::LeftButton);
-    QCOMPARE(fx.ends, QList<int>{0});
-    QVERIFY(fx.notices.isEmpty());
-    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+    QCOMPARE(ends, QList<int>{0});
+    QVERIFY(notices.isEmpty());
+    QCOMPARE(readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
     QVERIFY(!gate->isVisible());
 }
 
@@ -247,20 +244,20 @@ void tst_StartUp::unreadableFilesEndWithANoticeNamingThem() {
     QFETCH(QString, removed);
     QFETCH(QByteArray, agree);
     QFETCH(QString, named);
-    fx.writeFile(QStringLiteral("agree.dat"), agree);
+    writeFile(QStringLiteral("agree.dat"), agree);
     if (!removed.isEmpty())
-        QVERIFY(QFile::remove(fx.path(removed)));
-    const QStringList before = QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(QFile::remove(path(removed)));
+    const QStringList before = QDir(path(".")).entryList(QDir::Files | QDir::Hidden);
     startUp();
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
-    QVERIFY2(fx.notices[0].text.contains(fx.path(named)), qPrintable(fx.notices[0].text));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Error);
+    QVERIFY2(notices[0].text.contains(path(named)), qPrintable(notices[0].text));
     QVERIFY(!Vb::Runtime::get().anyLoaded() || !Vb::FindWindow<frmAgree>() ||
             !Vb::FindWindow<frmAgree>()->isVisible());
-    QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(QDir(path(".")).entryList(QDir::Files | QDir::Hidden), before);
     if (removed != QLatin1String("agree.dat"))
-        QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), agree);
+        QCOMPARE(readFile(QStringLiteral("agree.dat")), agree);
 }
 
 void tst_StartUp::aDataFileThatIsNotAFileEndsWithANoticeNamingItsKind_data() {
@@ -281,38 +278,37 @@ void tst_StartUp::aDataFileThatIsNotAFileEndsWithANoticeNamingItsKind() {
     QFETCH(QString, file);
     QFETCH(QString, kind);
     QFETCH(QString, named);
-    fx.writeFile(QStringLiteral("agree.dat"), "no\r\n");
-    const NotAFile thing(kind, fx.path(file));
+    writeFile(QStringLiteral("agree.dat"), "no\r\n");
+    const NotAFile thing(kind, path(file));
     QVERIFY(thing.placed());
-    const QStringList before = QDir(fx.path(".")).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList before = QDir(path(".")).entryList(QDir::AllEntries | QDir::Hidden);
     startUp();
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QCOMPARE(fx.notices[0].kind, Vb::NoticeKind::Error);
-    QVERIFY2(fx.notices[0].text.contains(fx.path(file)), qPrintable(fx.notices[0].text));
-    QVERIFY2(fx.notices[0].text.contains(named), qPrintable(fx.notices[0].text));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, Vb::NoticeKind::Error);
+    QVERIFY2(notices[0].text.contains(path(file)), qPrintable(notices[0].text));
+    QVERIFY2(notices[0].text.contains(named), qPrintable(notices[0].text));
     QVERIFY(!Vb::FindWindow<frmAgree>() || !Vb::FindWindow<frmAgree>()->isVisible());
     QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
-    QCOMPARE(QDir(fx.path(".")).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(QDir(path(".")).entryList(QDir::AllEntries | QDir::Hidden), before);
     if (file != QLatin1String("agree.dat"))
-        QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+        QCOMPARE(readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
 }
 
 void tst_StartUp::anAgreementStateThatCannotBeWrittenStaysAsItWas() {
     frmAgree *gate = startAtTheGate();
     QVERIFY(gate);
     // A folder in the file's place cannot be written, whoever runs the test.
-    QVERIFY(QFile::remove(fx.path("agree.dat")));
-    QVERIFY(QDir(fx.path(".")).mkdir(QStringLiteral("agree.dat")));
+    QVERIFY(QFile::remove(path("agree.dat")));
+    QVERIFY(QDir(path(".")).mkdir(QStringLiteral("agree.dat")));
     QTest::mouseClick(gate->Option1, Qt::LeftButton);
     QTest::mouseClick(gate->Command1, Qt::LeftButton);
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QVERIFY(fx.notices[0].text.contains(fx.path("agree.dat")));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices[0].text.contains(path("agree.dat")));
     QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
-    QVERIFY(QFileInfo(fx.path("agree.dat")).isDir());
-    QCOMPARE(QDir(fx.path(".")).entryList(QDir::Files | QDir::Hidden).filter("agree"),
-             QStringList{});
+    QVERIFY(QFileInfo(path("agree.dat")).isDir());
+    QCOMPARE(QDir(path(".")).entryList(QDir::Files | QDir::Hidden).filter("agree"), QStringList{});
 }
 
 void tst_StartUp::aWriteProtectedAgreementStateStaysAsItWas_data() {
@@ -327,23 +323,21 @@ void tst_StartUp::aWriteProtectedAgreementStateStaysAsItWas() {
         QSKIP("root writes through permissions; the unprivileged run covers this");
     frmAgree *gate = startAtTheGate();
     QVERIFY(gate);
-    const QString target = protectFolder ? fx.path(".") : fx.path("agree.dat");
+    const QString target = protectFolder ? path(".") : path("agree.dat");
     const QFileDevice::Permissions before = QFile::permissions(target);
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QTest::mouseClick(gate->Option1, Qt::LeftButton);
     QTest::mouseClick(gate->Command1, Qt::LeftButton);
     QFile::setPermissions(target, before);
-    QCOMPARE(fx.ends, QList<int>{1});
-    QCOMPARE(fx.notices.size(), 1);
-    QVERIFY(fx.notices[0].text.contains(fx.path("agree.dat")));
-    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+    QCOMPARE(ends, QList<int>{1});
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices[0].text.contains(path("agree.dat")));
+    QCOMPARE(readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
     QCOMPARE(Vb::FindWindow<MDIForm1>(), nullptr);
 }
 
 void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    auto *frame = Vb::FindWindow<MDIForm1>();
+    auto *frame = startAccepted();
     auto *welcome = Vb::FindWindow<frmWelcome>();
     QVERIFY(frame && welcome);
     QCOMPARE(Module1.WaitDuration, 20);
@@ -357,10 +351,12 @@ void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {
     QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
     QCOMPARE(welcome->Label5->caption(), QStringLiteral("Version 2.0.0"));
     QCOMPARE(welcome->Label3->caption(), QStringLiteral("Torvel"));
-    QVERIFY(!welcome->Label4->caption().isEmpty());
-    QVERIFY(!welcome->Label1->caption().isEmpty());
+    QCOMPARE(welcome->Label4->caption(), QStringLiteral("Copyright (c) 2026 Hollinvane"));
+    QCOMPARE(welcome->Label1->caption(), QStringLiteral("Hollinvane Software"));
     QCOMPARE(welcome->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
     QCOMPARE(welcome->Picture1->picture().size(), QSize(239, 203));
+    QCOMPARE(welcome->Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+             CommittedPicture(QStringLiteral("welcome-logo.jpg")));
     QCOMPARE(frame->childArea()->background().color(), QColor(0x80, 0x80, 0x80));
     const Qt::WindowFlags flags = welcome->windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
@@ -369,9 +365,7 @@ void tst_StartUp::theFrameLoadsInOrderAndShowsTheWelcomeScreen() {
 }
 
 void tst_StartUp::theFramesMenuHasFourPlainEntries() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    auto *frame = Vb::FindWindow<MDIForm1>();
+    auto *frame = startAccepted();
     QVERIFY(frame);
     QStringList texts, names;
     for (QAction *action : frame->menuBar()->actions()) {
@@ -386,9 +380,7 @@ void tst_StartUp::theFramesMenuHasFourPlainEntries() {
 }
 
 void tst_StartUp::theRestoredFrameHasTheDesignedClientArea() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    auto *frame = Vb::FindWindow<MDIForm1>();
+    auto *frame = startAccepted();
     QVERIFY(frame);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     frame->showNormal();
@@ -484,9 +476,7 @@ void tst_StartUp::leavingAWindowBringsBackTheOneBehindIt() {
     QFETCH(QStringList, stack);
     QFETCH(QStringList, menu);
     QFETCH(QString, title);
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    auto *frame = Vb::FindWindow<MDIForm1>();
+    auto *frame = startAccepted();
     QVERIFY(frame);
     for (const QString &command : commands)
         give(frame, command);
@@ -505,24 +495,24 @@ void tst_StartUp::leavingAWindowBringsBackTheOneBehindIt() {
         QCOMPARE(menuTexts(frame), menu);
         QCOMPARE(frame->windowTitle(), title);
     }
-    QVERIFY(fx.ends.isEmpty() && fx.notices.isEmpty());
+    QVERIFY(ends.isEmpty() && notices.isEmpty());
 }
 
 void tst_StartUp::exitOnTheFrameEndsAtOnce() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    Vb::FindWindow<MDIForm1>()->xexit->trigger();
-    QCOMPARE(fx.ends, QList<int>{0});
-    QVERIFY(fx.notices.isEmpty());
-    QCOMPARE(fx.readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+    MDIForm1 *frame = startAccepted();
+    QVERIFY(frame);
+    frame->xexit->trigger();
+    QCOMPARE(ends, QList<int>{0});
+    QVERIFY(notices.isEmpty());
+    QCOMPARE(readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
 }
 
 void tst_StartUp::closingTheFrameEndsTheProgram() {
-    fx.writeFile(QStringLiteral("agree.dat"), "yes\r\n");
-    startUp();
-    Vb::FindWindow<MDIForm1>()->close();
-    QCOMPARE(fx.ends, QList<int>{0});
-    QVERIFY(fx.notices.isEmpty());
+    MDIForm1 *frame = startAccepted();
+    QVERIFY(frame);
+    frame->close();
+    QCOMPARE(ends, QList<int>{0});
+    QVERIFY(notices.isEmpty());
     QVERIFY(!Vb::Runtime::get().anyLoaded());
 }
 
