@@ -14,7 +14,7 @@ import os
 import subprocess
 import time
 
-from desktop import Failure, check
+from desktop import Failure, check, stop
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -82,13 +82,7 @@ class AccessibilityBus:
             else:
                 os.environ[name] = value
         # The launcher takes its own bus and registry down with it.
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(self.processes)
 
 
 class Reader:

@@ -41,6 +41,18 @@ def check(condition, message):
         raise Failure(message)
 
 
+def stop(processes):
+    """Ends the processes, the last started first; those that do not end when
+    asked are killed."""
+    for process in reversed(processes):
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class Display:
     """Xvfb with a window manager and a D-Bus session of its own.
 
@@ -114,13 +126,7 @@ class Display:
     def close(self):
         if self.input:
             self.input.close()
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(self.processes)
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def xdotool(self, *args):
